@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+namespace kvz {
+
+// The one place where dates and times become texts: the locale's short date,
+// and the locale's long time without a time-zone name.
+QString shortDateText(QDate date, const QLocale &locale = QLocale::system());
+QString longTimeText(QTime time, const QLocale &locale = QLocale::system());
+
+// The long time format of `locale` with its time-zone designator removed.
+QString longTimeFormatWithoutZone(const QLocale &locale);
+
+// date + "  -  " + time, as the clock and the "Uložené: " stamp show it.
+QString dateDashTimeText(const QDateTime &moment, const QLocale &locale = QLocale::system());
+
+} // namespace kvz

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QPrinter;
+class QWidget;
+
+namespace kvz {
+
+// Everything modal the main window asks the user, and the desktop services it
+// calls out to, behind one seam so that tests can answer in place of a person.
+class Prompts
+{
+public:
+    virtual ~Prompts() = default;
+
+    // Caption "Question", warning icon, Yes and No; true only for Yes.
+    virtual bool question(QWidget *parent, const QString &text) = 0;
+    // Warning icon, one OK button.
+    virtual void warning(QWidget *parent, const QString &text) = 0;
+    // A failed file or print operation; `text` names what failed and why.
+    virtual void error(QWidget *parent, const QString &text) = 0;
+    // Save dialog pre-set to `proposed`; asks before replacing. Empty when cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &proposed) = 0;
+    // Open dialog; the chosen file need not exist. Empty when cancelled.
+    virtual QString openFileName(QWidget *parent) = 0;
+    // Printer set-up; false when cancelled.
+    virtual bool setUpPrinter(QWidget *parent, QPrinter &printer) = 0;
+    // Opens a document or link in the desktop's application for it.
+    virtual bool openUrl(const QUrl &url) = 0;
+};
+
+} // namespace kvz

@@ -1,0 +1,75 @@
+#include "app/qt_prompts.h"
+
+#include "app/ui_texts.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace kvz {
+
+QString qtNameFilters(const QString &barSeparatedFilter)
+{
+    const QStringList parts = barSeparatedFilter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i].trimmed() + QStringLiteral(" (") + parts[i + 1] + u')';
+    return filters.join(QStringLiteral(";;"));
+}
+
+bool QtPrompts::question(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, text::kQuestionCaption, text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtPrompts::warning(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, text::kWarningCaption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtPrompts::error(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, text::kErrorCaption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString QtPrompts::saveFileName(QWidget *parent, const QString &proposed)
+{
+    QFileDialog dialog(parent, QString(), proposed, qtNameFilters(text::kSaveFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtPrompts::openFileName(QWidget *parent)
+{
+    QFileDialog dialog(parent, QString(), QString(), qtNameFilters(text::kOpenFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setViewMode(QFileDialog::Detail);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtPrompts::setUpPrinter(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrompts::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace kvz

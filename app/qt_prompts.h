@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/prompts.h"
+
+namespace kvz {
+
+// The real dialogs.
+class QtPrompts final : public Prompts
+{
+public:
+    bool question(QWidget *parent, const QString &text) override;
+    void warning(QWidget *parent, const QString &text) override;
+    void error(QWidget *parent, const QString &text) override;
+    QString saveFileName(QWidget *parent, const QString &proposed) override;
+    QString openFileName(QWidget *parent) override;
+    bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
+    bool openUrl(const QUrl &url) override;
+};
+
+// "Tarvelon (.kvz)|*.kvz|Všetky súbory|*.*" as a Qt name filter list.
+QString qtNameFilters(const QString &barSeparatedFilter);
+
+} // namespace kvz

@@ -1,0 +1,81 @@
+#include "app/style_table.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace kvz::style {
+
+namespace {
+const QString kSansSerif = QStringLiteral("Microsoft Sans Serif");
+const QString kArial = QStringLiteral("Arial");
+} // namespace
+
+QFont pixelFont(const QString &family, int pixels, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QFont panelFont() { return pixelFont(kSansSerif, 13, true); }
+QFont rangeEditFont() { return pixelFont(kSansSerif, 16, true); }
+QFont nameEditFont() { return pixelFont(kSansSerif, 13, true); }
+QFont questionButtonFont() { return pixelFont(kSansSerif, 12); }
+QFont historyListFont() { return pixelFont(kSansSerif, 13); }
+QFont numberFont() { return pixelFont(kSansSerif, 53, true); }
+QFont drawButtonFont() { return pixelFont(kSansSerif, 27, true); }
+QFont smallLabelFont() { return pixelFont(kSansSerif, 13); }
+QFont speedButtonFont() { return pixelFont(kArial, 12); }
+QFont versionLabelFont() { return pixelFont(kArial, 13); }
+QFont startupWindowFont() { return pixelFont(kSansSerif, 20, true); }
+
+QFont clockFont()
+{
+    QFont f(kSansSerif);
+    f.setPointSize(10);
+    f.setBold(true);
+    return f;
+}
+
+void fillBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Button, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(p);
+}
+
+static QString drawButtonStyle(const QColor &button, const QColor &caption)
+{
+    return QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px outset %1; }"
+                          "QPushButton:pressed { border-style: inset; }"
+                          "QPushButton:disabled { background-color: %1; color: gray; }")
+        .arg(button.name(), caption.name());
+}
+
+QString startButtonStyle() { return drawButtonStyle(kStartButton, kStartCaption); }
+QString stopButtonStyle() { return drawButtonStyle(kStopButton, kStopCaption); }
+
+void installFontSubstitutions()
+{
+    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(kSansSerif, sans);
+    QFont::insertSubstitutions(kArial, sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
+                               {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
+    QFont::insertSubstitutions(QStringLiteral("Arial Rounded MT Bold"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Aerial"), sans);
+}
+
+} // namespace kvz::style

@@ -1,0 +1,472 @@
+#include "app/tform1.h"
+
+#include "app/date_time_text.h"
+#include "app/qt_prompts.h"
+#include "app/style_table.h"
+#include "app/ui_texts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace kvz;
+
+namespace {
+
+template<typename W>
+W *named(W *widget, const QString &name, const QString &accessibleName = {})
+{
+    widget->setObjectName(name);
+    if constexpr (std::is_base_of_v<QWidget, W>) {
+        if (!accessibleName.isEmpty())
+            widget->setAccessibleName(accessibleName);
+    }
+    return widget;
+}
+
+void placeInGroupBox(QWidget *child, QPoint clientPos, QSize size = {})
+{
+    child->move(clientPos + style::kGroupBoxClientOrigin);
+    if (size.isValid())
+        child->resize(size);
+    else
+        child->adjustSize();
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+    , m_prompts(std::make_unique<QtPrompts>())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(text::kTitle);
+    style::fillBackground(this, style::kWindowBackground);
+
+    ScrollArea = named(new QScrollArea(this), QStringLiteral("ScrollArea"));
+    ScrollArea->setFrameShape(QFrame::NoFrame);
+    ScrollArea->setWidgetResizable(true);
+    Content = named(new QWidget, QStringLiteral("Content"));
+    Content->setMinimumSize(style::kDesignClientSize.width(),
+                            style::kDesignClientSize.height() - style::kToolBarHeight - style::kStatusBarHeight);
+    style::fillBackground(Content, style::kWindowBackground);
+    Content->installEventFilter(this);
+    ScrollArea->setWidget(Content);
+    setCentralWidget(ScrollArea);
+
+    buildMenus();
+    buildToolBar();
+    buildLogo();
+    buildSettingsPanel();
+    buildGenerationPanel();
+    buildSubjectPanels();
+    buildStatusBar();
+
+    Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    connectCommands();
+    FormCreate();
+    Timer1->start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setPrompts(std::unique_ptr<Prompts> prompts)
+{
+    Q_ASSERT(prompts);
+    m_prompts = std::move(prompts);
+}
+
+// Positions of the design are relative to the client area, which in this
+// window starts below the tool bar.
+static QRect contentRect(QRect designRect)
+{
+    return designRect.translated(0, -style::kToolBarHeight);
+}
+
+void TForm1::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    const QStyle *st = style();
+
+    auto menu = [](QMenu *m, const char *name) {
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto item = [this](QMenu *m, const char *name, const QString &caption, const QKeySequence &keys = {},
+                       const QIcon &icon = {}) {
+        QAction *a = m->addAction(icon, caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);   // shortcuts belong to the window, whatever the menu's state
+        return a;
+    };
+
+    MenuItem1 = menu(bar->addMenu(text::kMenuFile), "MenuItem1");
+    MenuItem6 = item(MenuItem1, "MenuItem6", text::kNew, QKeySequence(QStringLiteral("Ctrl+N")),
+                     st->standardIcon(QStyle::SP_FileIcon));
+    MenuItem2 = item(MenuItem1, "MenuItem2", text::kMenuOpen, QKeySequence(QStringLiteral("Ctrl+O")),
+                     st->standardIcon(QStyle::SP_DialogOpenButton));
+    MenuItem3 = item(MenuItem1, "MenuItem3", text::kMenuSave, QKeySequence(QStringLiteral("Ctrl+S")),
+                     st->standardIcon(QStyle::SP_DialogSaveButton));
+    MenuItem4 = menu(MenuItem1->addMenu(text::kPrint), "MenuItem4");
+    MenuItem15 = item(MenuItem4, "MenuItem15", text::kMenuPrintText, QKeySequence(QStringLiteral("Ctrl+Alt+P")),
+                      st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    MenuItem18 = item(MenuItem4, "MenuItem18", text::kMenuPrintPicture, QKeySequence(QStringLiteral("Ctrl+Alt+G")),
+                      st->standardIcon(QStyle::SP_DesktopIcon));
+    MenuItem7 = item(MenuItem1, "MenuItem7", text::kMenuClose, QKeySequence(QStringLiteral("Ctrl+Q")),
+                     st->standardIcon(QStyle::SP_DialogCloseButton));
+    MenuItem5 = item(MenuItem1, "MenuItem5", text::kMenuExit, QKeySequence(QStringLiteral("Ctrl+E")),
+                     st->standardIcon(QStyle::SP_TitleBarCloseButton));
+
+    MenuItem13 = menu(bar->addMenu(text::kMenuGenerator), "MenuItem13");
+    MenuItem14 = item(MenuItem13, "MenuItem14", text::kStart, {}, st->standardIcon(QStyle::SP_MediaPlay));
+    MenuItem16 = item(MenuItem13, "MenuItem16", text::kReset, {}, st->standardIcon(QStyle::SP_BrowserReload));
+    MenuItem17 = item(MenuItem13, "MenuItem17", text::kClear, {}, st->standardIcon(QStyle::SP_TrashIcon));
+
+    MenuItem8 = menu(bar->addMenu(text::kMenuAbout), "MenuItem8");
+    MenuItem9 = menu(MenuItem8->addMenu(text::kMenuManual), "MenuItem9");
+    MenuItem19 = item(MenuItem9, "MenuItem19", text::kMenuManualPdf, {}, st->standardIcon(QStyle::SP_DialogHelpButton));
+    MenuItem20 = item(MenuItem9, "MenuItem20", text::kMenuManualChm, {}, st->standardIcon(QStyle::SP_DialogHelpButton));
+    MenuItem10 = item(MenuItem8, "MenuItem10", text::kMenuRights, {}, st->standardIcon(QStyle::SP_FileDialogInfoView));
+    MenuItem11 = item(MenuItem8, "MenuItem11", text::kMenuContact, {}, st->standardIcon(QStyle::SP_MessageBoxInformation));
+    MenuItem21 = item(MenuItem8, "MenuItem21", text::kMenuAboutProgram, {}, st->standardIcon(QStyle::SP_MessageBoxQuestion));
+
+    m_heldActions = {MenuItem6, MenuItem2, MenuItem3, MenuItem15, MenuItem18, MenuItem7, MenuItem5};
+}
+
+void TForm1::buildToolBar()
+{
+    ToolBar1 = named(new QToolBar(this), QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setFixedHeight(style::kToolBarHeight);
+    ToolBar1->setIconSize(QSize(16, 16));
+    style::fillBackground(ToolBar1, style::kToolBarBackground);
+    addToolBar(Qt::TopToolBarArea, ToolBar1);
+
+    const QStyle *st = style();
+    struct Spec
+    {
+        int number;
+        QString caption;
+        QStyle::StandardPixmap icon;
+        int width;
+        bool separatorBefore;
+    };
+    const Spec specs[] = {
+        {1, text::kNew, QStyle::SP_FileIcon, style::kSpeedButtonWidth, true},
+        {2, text::kOpen, QStyle::SP_DialogOpenButton, style::kSpeedButtonWidth, false},
+        {3, text::kSave, QStyle::SP_DialogSaveButton, style::kSpeedButtonWidth, false},
+        {4, text::kPrint, QStyle::SP_FileDialogDetailedView, style::kSpeedButtonWidth, true},
+        {5, text::kStart, QStyle::SP_MediaPlay, style::kDrawSpeedButtonWidth, true},
+        {6, text::kStop, QStyle::SP_MediaStop, style::kDrawSpeedButtonWidth, true},
+    };
+    for (const Spec &s : specs) {
+        if (s.separatorBefore)
+            ToolBar1->addSeparator();
+        auto *b = named(new QToolButton(ToolBar1), QStringLiteral("SpeedButton%1").arg(s.number), s.caption);
+        b->setText(s.caption);
+        b->setIcon(st->standardIcon(s.icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setFont(style::speedButtonFont());
+        b->setFixedWidth(s.width);
+        b->setAutoRaise(true);
+        style::setTextColour(b, Qt::black);
+        SpeedButton[static_cast<size_t>(s.number)] = b;
+        SpeedButtonAction[static_cast<size_t>(s.number)] = ToolBar1->addWidget(b);
+    }
+    style::fillBackground(SpeedButton[1], style::kStartButton);
+    {
+        QPalette p = SpeedButton[4]->palette();
+        p.setColor(QPalette::Button, p.color(QPalette::Highlight));
+        SpeedButton[4]->setPalette(p);
+        SpeedButton[4]->setAutoFillBackground(true);
+    }
+    // START and STOP have places on the tool bar but are never shown.
+    SpeedButtonAction[5]->setVisible(false);
+    SpeedButtonAction[6]->setVisible(false);
+
+    auto *spacer = new QWidget(ToolBar1);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ToolBar1->addWidget(spacer);
+    const QString versionTexts[] = {QStringLiteral("<< "), QStringLiteral("Verzia "), text::kVersion, QStringLiteral(" >>")};
+    for (int i = 0; i < 4; ++i) {
+        auto *label = new QLabel(versionTexts[i], ToolBar1);
+        label->setFont(style::versionLabelFont());
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        style::setTextColour(label, Qt::white);
+        if (i == 2) {
+            label->setObjectName(QStringLiteral("Label4"));
+            Label4 = label;
+        } else {
+            label->setObjectName(QStringLiteral("VersionLabel%1").arg(i));
+        }
+        ToolBar1->addWidget(label);
+    }
+}
+
+void TForm1::buildSettingsPanel()
+{
+    GroupBox2 = named(new QGroupBox(text::kSettingsPanel, Content), QStringLiteral("GroupBox2"), text::kSettingsPanel);
+    GroupBox2->setGeometry(contentRect(style::kSettingsPanel));
+    GroupBox2->setFont(style::panelFont());
+    style::fillBackground(GroupBox2, style::kPanelBackground);
+
+    RadioButton1 = named(new QRadioButton(text::kRepetitionAllowed, GroupBox2), QStringLiteral("RadioButton1"),
+                         text::kRepetitionAllowed);
+    placeInGroupBox(RadioButton1, style::kRepetitionAllowed);
+    RadioButton2 = named(new QRadioButton(text::kRepetitionForbidden, GroupBox2), QStringLiteral("RadioButton2"),
+                         text::kRepetitionForbidden);
+    placeInGroupBox(RadioButton2, style::kRepetitionForbidden);
+    RadioButton2->setChecked(true);
+    CheckBox11 = named(new QCheckBox(text::kShowTexts, GroupBox2), QStringLiteral("CheckBox11"), text::kShowTexts);
+    placeInGroupBox(CheckBox11, style::kShowTexts);
+
+    Button3 = named(new QPushButton(text::kClear, GroupBox2), QStringLiteral("Button3"), text::kClear);
+    placeInGroupBox(Button3, style::kClearButton.topLeft(), style::kClearButton.size());
+    Button3->setEnabled(false);
+
+    GroupBox5 = named(new QGroupBox(text::kCountPanel, GroupBox2), QStringLiteral("GroupBox5"), text::kCountPanel);
+    placeInGroupBox(GroupBox5, style::kCountPanel.topLeft(), style::kCountPanel.size());
+    for (int k = 1; k <= kSubjects; ++k) {
+        const SubjectControlNames &names = kSubjectControlNames[static_cast<size_t>(k - 1)];
+        const QString digit = QString::number(k);
+        auto *label = named(new QLabel(digit, GroupBox5), QString::fromLatin1(names.countLabel));
+        label->setFont(style::smallLabelFont());
+        placeInGroupBox(label, QPoint(style::kCountButtonX[k - 1] + 1, style::kCountLabelY));
+        m_countLabels[static_cast<size_t>(k - 1)] = label;
+
+        auto *button = named(new QRadioButton(GroupBox5), QString::fromLatin1(names.countButton), digit);
+        placeInGroupBox(button, QPoint(style::kCountButtonX[k - 1], style::kCountButtonY));
+        button->resize(16, 16);
+        m_subjects[static_cast<size_t>(k - 1)].countButton = button;
+    }
+    subject(4).countButton->setChecked(true);
+}
+
+void TForm1::buildGenerationPanel()
+{
+    GroupBox3 = named(new QGroupBox(text::kGenerationPanel, Content), QStringLiteral("GroupBox3"), text::kGenerationPanel);
+    GroupBox3->setGeometry(contentRect(style::kGenerationPanel));
+    GroupBox3->setFont(style::panelFont());
+    style::fillBackground(GroupBox3, style::kPanelBackground);
+
+    Button1 = named(new QPushButton(text::kStart, GroupBox3), QStringLiteral("Button1"), text::kStart);
+    placeInGroupBox(Button1, style::kStartButtonRect.topLeft(), style::kStartButtonRect.size());
+    Button1->setFont(style::drawButtonFont());
+    Button1->setStyleSheet(style::startButtonStyle());
+    Button1->setCursor(Qt::PointingHandCursor);
+
+    Button2 = named(new QPushButton(text::kStop, GroupBox3), QStringLiteral("Button2"), text::kStop);
+    placeInGroupBox(Button2, style::kStopButtonRect.topLeft(), style::kStopButtonRect.size());
+    Button2->setFont(style::drawButtonFont());
+    Button2->setStyleSheet(style::stopButtonStyle());
+    Button2->setCursor(Qt::PointingHandCursor);
+
+    Button4 = named(new QPushButton(text::kReset, GroupBox3), QStringLiteral("Button4"), text::kReset);
+    placeInGroupBox(Button4, style::kResetButton.topLeft(), style::kResetButton.size());
+    Button4->setEnabled(false);
+}
+
+void TForm1::buildSubjectPanels()
+{
+    for (int k = 1; k <= kSubjects; ++k) {
+        SubjectControls &s = m_subjects[static_cast<size_t>(k - 1)];
+        QRadioButton *countButton = s.countButton;
+        s = buildSubjectPanel(k, Content);
+        s.countButton = countButton;
+        s.panel->move(contentRect(s.panel->geometry()).topLeft());
+    }
+}
+
+void TForm1::buildStatusBar()
+{
+    StatusBar1 = named(new QStatusBar(this), QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(style::kStatusBarHeight);
+    style::fillBackground(StatusBar1, style::kStatusBarBackground);
+    StatusBar1->setFont(style::startupWindowFont());
+    style::setTextColour(StatusBar1, style::kStartupFontColour);
+    const QFrame::Shadow shadows[3] = {QFrame::Sunken, QFrame::Raised, QFrame::Plain};
+    for (int i = 0; i < 3; ++i) {
+        auto *panel = named(new QLabel(StatusBar1), QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFixedWidth(style::kStatusPanelWidths[i]);
+        panel->setFrameShape(i == 2 ? QFrame::NoFrame : QFrame::Panel);
+        panel->setFrameShadow(shadows[i]);
+        StatusBar1->addWidget(panel);
+        StatusPanel[static_cast<size_t>(i)] = panel;
+    }
+    setStatusBar(StatusBar1);
+}
+
+void TForm1::buildLogo()
+{
+    Image2 = named(new QLabel(Content), QStringLiteral("Image2"));
+    Image2->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
+    Image2->setScaledContents(true);
+    Image2->setAttribute(Qt::WA_TranslucentBackground);
+    Image2->lower();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Content && event->type() == QEvent::Resize)
+        ResizeImage2Click();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::connectCommands()
+{
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(SpeedButton[5], &QToolButton::clicked, this, &TForm1::Button1Click);
+    connect(MenuItem14, &QAction::triggered, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(SpeedButton[6], &QToolButton::clicked, this, &TForm1::Button2Click);
+
+    connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::RadioButton1Change);
+    connect(RadioButton2, &QRadioButton::toggled, this, &TForm1::RadioButton2Change);
+    for (int k = 1; k <= kSubjects; ++k) {
+        const SubjectControls &s = subject(k);
+        connect(s.countButton, &QRadioButton::toggled, this, [this, k](bool checked) {
+            if (checked)
+                subjectCountChange(k);
+        });
+        connect(s.activeBox, &QCheckBox::toggled, this, [this, k](bool checked) { CheckBoxChange(k, checked); });
+    }
+}
+
+int TForm1::subjectCount() const
+{
+    for (int k = 1; k <= kSubjects; ++k)
+        if (subject(k).countButton->isChecked())
+            return k;
+    Q_UNREACHABLE();
+    return 4;
+}
+
+bool TForm1::repetitionAllowed() const
+{
+    return RadioButton1->isChecked();
+}
+
+void TForm1::setStatusText(int panel, const QString &text)
+{
+    QLabel *label = StatusPanel.at(static_cast<size_t>(panel));
+    label->setText(text);
+    label->repaint();
+}
+
+QString TForm1::statusText(int panel) const
+{
+    return StatusPanel.at(static_cast<size_t>(panel))->text();
+}
+
+void TForm1::FormCreate()
+{
+    SpustCreate();
+    m_state.clearQuestionTexts();
+}
+
+void TForm1::SpustCreate()
+{
+    ResizeImage2(QStringLiteral("bottom"));
+    m_state.OPEN = false;
+    m_state.resetDrawCounters();
+    m_state.F2 = m_state.F4 = m_state.F5 = false;
+    for (const SubjectControls &s : m_subjects)
+        s.numberLabel->clear();
+
+    setWindowTitle(text::kTitle);
+    style::setTextColour(StatusBar1, style::kStartupFontColour);
+
+    Button1->setEnabled(true);
+    Button2->setEnabled(false);
+    Button3->setEnabled(false);
+    Button4->setEnabled(false);
+
+    for (QGroupBox *panel : {GroupBox2, GroupBox3}) {
+        panel->hide();
+        panel->setEnabled(true);
+    }
+    for (const SubjectControls &s : m_subjects) {
+        s.panel->hide();
+        s.panel->setEnabled(true);
+    }
+
+    MenuItem2->setEnabled(true);
+    MenuItem6->setEnabled(true);
+    for (QAction *a : {MenuItem3, MenuItem7, MenuItem14, MenuItem16, MenuItem17})
+        a->setEnabled(false);
+    MenuItem4->menuAction()->setEnabled(false);
+    MenuItem13->menuAction()->setEnabled(false);
+
+    SpeedButton[1]->setEnabled(true);
+    SpeedButton[2]->setEnabled(true);
+    for (int i = 3; i <= 6; ++i)
+        SpeedButton[static_cast<size_t>(i)]->setEnabled(false);
+}
+
+void TForm1::Timer1Timer()
+{
+    StatusBar1->setFont(style::clockFont());
+    style::setTextColour(StatusBar1, style::kClockFontColour);
+    setStatusText(0, QStringLiteral(" ") + dateDashTimeText(QDateTime::currentDateTime()));
+}
+
+void TForm1::ResizeImage2(const QString &POZ)
+{
+    const QSize area = Content->size();
+    if (POZ == QLatin1String("left")) {
+        Image2->setGeometry(0, 0, style::kLogoLargeSize.width(), style::kLogoLargeSize.height());
+    } else if (POZ == QLatin1String("center")) {
+        Image2->setGeometry((area.width() - style::kLogoLargeSize.width()) / 2,
+                            (area.height() - style::kLogoLargeSize.height()) / 2,
+                            style::kLogoLargeSize.width(), style::kLogoLargeSize.height());
+    } else if (POZ == QLatin1String("top")) {
+        Image2->setGeometry(Image2->x(), 0, style::kLogoLargeSize.width(), style::kLogoLargeSize.height());
+    } else if (POZ == QLatin1String("bottom")) {
+        Image2->setGeometry(area.width() - style::kLogoBottomSize.width(),
+                            area.height() - style::kLogoBottomSize.height(),
+                            style::kLogoBottomSize.width(), style::kLogoBottomSize.height());
+    }
+    Image2->lower();
+}
+
+void TForm1::ResizeImage2Click()
+{
+    ResizeImage2(QStringLiteral("bottom"));
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (!ZatvorCentral()) {
+        event->ignore();
+        return;
+    }
+    // A draw that is still spinning ends without another pass and without
+    // touching this window again.
+    m_closing = true;
+    m_state.I = 1;
+    event->accept();
+}

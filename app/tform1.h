@@ -1,0 +1,149 @@
+#pragma once
+
+#include "app/generator_state.h"
+#include "app/prompts.h"
+#include "app/subject_controls.h"
+#include "engine/random_source.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QCloseEvent;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+// The main window. It owns the generator state and hosts every command of the
+// program; the handlers live in the folder of their subsystem.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    kvz::GeneratorState &state() { return m_state; }
+    const kvz::GeneratorState &state() const { return m_state; }
+
+    kvz::Prompts &prompts() { return *m_prompts; }
+    void setPrompts(std::unique_ptr<kvz::Prompts> prompts);
+
+    // Subject k = 1..10.
+    const kvz::SubjectControls &subject(int k) const { return m_subjects[static_cast<size_t>(k - 1)]; }
+    int subjectCount() const;          // k of the selected count button
+    bool repetitionAllowed() const;    // RadioButton1 selected
+    bool isDrawing() const { return m_drawing; }
+
+    // Status bar panel 0..2; the text is painted at once.
+    void setStatusText(int panel, const QString &text);
+    QString statusText(int panel) const;
+
+    // Full path of the current generator file; empty until the first Save or Open.
+    QString MENOSUBORUKVZ;
+
+    // ---- start-up, clock and logo (app/)
+    void FormCreate();
+    void SpustCreate();
+    void Timer1Timer();
+    void ResizeImage2(const QString &POZ);
+    void ResizeImage2Click();
+
+    // ---- draw cycle (engine/)
+    void Button1Click();   // START
+    void Button2Click();   // STOP
+
+    // ---- switches (engine/)
+    void RadioButton1Change(bool checked);
+    void RadioButton2Change(bool checked);
+    void subjectCountChange(int k);            // RadioButton3Change .. RadioButton12Change
+    void CheckBoxChange(int k, bool checked);  // CheckBox1Change .. CheckBox10Change
+    void applyStartAvailability();
+
+    // ---- reset and lifecycle commands (engine/)
+    bool ZatvorCentral();   // close query; true when the window may close
+
+    // ---- controls named as the program's documents name them
+    QScrollArea *ScrollArea = nullptr;
+    QWidget *Content = nullptr;
+    QToolBar *ToolBar1 = nullptr;
+    QStatusBar *StatusBar1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QLabel *Image2 = nullptr;
+    QLabel *Label4 = nullptr;   // version
+    QGroupBox *GroupBox2 = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    QGroupBox *GroupBox5 = nullptr;
+    QRadioButton *RadioButton1 = nullptr;
+    QRadioButton *RadioButton2 = nullptr;
+    QCheckBox *CheckBox11 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button4 = nullptr;
+    std::array<QToolButton *, 7> SpeedButton{};   // SpeedButton[1] .. SpeedButton[6]
+    std::array<QAction *, 7> SpeedButtonAction{}; // their places on the tool bar
+    std::array<QLabel *, 3> StatusPanel{};
+
+    QMenu *MenuItem1 = nullptr;    // "Súbor"
+    QAction *MenuItem6 = nullptr;  // "Nový"
+    QAction *MenuItem2 = nullptr;  // "Otvor ..."
+    QAction *MenuItem3 = nullptr;  // "Ulož ..."
+    QMenu *MenuItem4 = nullptr;    // "Tlač"
+    QAction *MenuItem15 = nullptr; // "Textový výstup"
+    QAction *MenuItem18 = nullptr; // "Grafický výstup"
+    QAction *MenuItem7 = nullptr;  // "Zatvor"
+    QAction *MenuItem5 = nullptr;  // "Koniec"
+    QMenu *MenuItem13 = nullptr;   // "Generátor"
+    QAction *MenuItem14 = nullptr; // "ŠTART"
+    QAction *MenuItem16 = nullptr; // "RESET"
+    QAction *MenuItem17 = nullptr; // "CLEAR"
+    QMenu *MenuItem8 = nullptr;    // "O programe"
+    QMenu *MenuItem9 = nullptr;    // "Návod"
+    QAction *MenuItem19 = nullptr; // "Manuál PDF"
+    QAction *MenuItem20 = nullptr; // "Manuál CHM"
+    QAction *MenuItem10 = nullptr; // "Autorské práva"
+    QAction *MenuItem11 = nullptr; // "Kontakt"
+    QAction *MenuItem21 = nullptr; // "O Zelmaro KVZ"
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildSettingsPanel();
+    void buildGenerationPanel();
+    void buildSubjectPanels();
+    void buildStatusBar();
+    void buildLogo();
+    void connectCommands();
+
+    void lockForDraw();
+    void unlockAfterDraw();
+    void drawPass(int count, bool repetitionForbidden);
+
+    kvz::GeneratorState m_state;
+    kvz::RandomSource m_random;
+    std::unique_ptr<kvz::Prompts> m_prompts;
+    std::array<kvz::SubjectControls, kvz::kSubjects> m_subjects{};
+    std::array<QLabel *, kvz::kSubjects> m_countLabels{};
+
+    bool m_drawing = false;   // the START loop is running
+    bool m_closing = false;   // the window was closed; a running loop must not touch it
+    // Commands whose shortcuts stay reachable in hidden menus; held disabled during a draw.
+    std::array<QAction *, 7> m_heldActions{};
+    std::array<bool, 7> m_heldEnabled{};
+};

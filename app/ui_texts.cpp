@@ -1,0 +1,22 @@
+#include "app/ui_texts.h"
+
+namespace kvz::text {
+
+QString romanNumeral(int k)
+{
+    static const char *const numerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
+    Q_ASSERT(k >= 1 && k <= 10);
+    return QString::fromLatin1(numerals[k - 1]);
+}
+
+QString subjectPanelCaption(int k)
+{
+    return QStringLiteral(" Predmet ") + romanNumeral(k) + QStringLiteral(". ");
+}
+
+QString questionButtonCaption(int k)
+{
+    return QStringLiteral("Otázky ") + romanNumeral(k) + QStringLiteral(". zadať/upraviť");
+}
+
+} // namespace kvz::text

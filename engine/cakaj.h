@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kvz {
+
+// Waits `milliseconds` while the event loop goes on: every event that arrives
+// meanwhile (STOP, the clock, repaints, a close request) is handled inside the
+// wait. The thread sleeps between events instead of spinning.
+void CAKAJ(int milliseconds);
+
+} // namespace kvz

@@ -1,0 +1,53 @@
+// The repetition switch, the subject count and the subjects' Active boxes.
+#include "app/tform1.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kvz;
+
+void TForm1::RadioButton1Change(bool checked)
+{
+    if (!checked)
+        return;
+    RadioButton2->setChecked(false);
+    m_state.clearCounters();
+}
+
+void TForm1::RadioButton2Change(bool checked)
+{
+    if (!checked)
+        return;
+    RadioButton1->setChecked(false);
+    m_state.clearCounters();
+}
+
+void TForm1::subjectCountChange(int k)
+{
+    for (int j = 1; j <= kSubjects; ++j)
+        subject(j).panel->setVisible(j <= k);
+    applyStartAvailability();
+}
+
+void TForm1::CheckBoxChange(int k, bool checked)
+{
+    const SubjectControls &s = subject(k);
+    for (QWidget *w : std::initializer_list<QWidget *>{s.fromEdit, s.toEdit, s.nameEdit, s.historyList})
+        w->setEnabled(checked);
+    if (checked)
+        Button1->setEnabled(true);
+    else
+        applyStartAvailability();
+}
+
+void TForm1::applyStartAvailability()
+{
+    bool any = false;
+    for (const SubjectControls &s : m_subjects)
+        any = any || (s.activeBox->isChecked() && !s.panel->isHidden());
+    Button1->setEnabled(any);
+}

@@ -1,0 +1,56 @@
+#include "support/scripted_prompts.h"
+
+#include <QtGlobal>
+
+namespace kvz::testing {
+
+namespace {
+template<typename T>
+T take(QQueue<T> &queue, const char *what, const QString &detail)
+{
+    if (queue.isEmpty())
+        qFatal("Unscripted %s: %s", what, qPrintable(detail));
+    return queue.dequeue();
+}
+} // namespace
+
+bool ScriptedPrompts::question(QWidget *, const QString &text)
+{
+    questions << text;
+    return take(answers, "question", text);
+}
+
+void ScriptedPrompts::warning(QWidget *, const QString &text)
+{
+    warnings << text;
+}
+
+void ScriptedPrompts::error(QWidget *, const QString &text)
+{
+    errors << text;
+}
+
+QString ScriptedPrompts::saveFileName(QWidget *, const QString &proposed)
+{
+    proposedSaveNames << proposed;
+    return take(saveNames, "save dialog", proposed);
+}
+
+QString ScriptedPrompts::openFileName(QWidget *)
+{
+    ++openDialogs;
+    return take(openNames, "open dialog", QString());
+}
+
+bool ScriptedPrompts::setUpPrinter(QWidget *, QPrinter &printer)
+{
+    return take(printerSetups, "printer dialog", QString())(printer);
+}
+
+bool ScriptedPrompts::openUrl(const QUrl &url)
+{
+    openedUrls << url;
+    return openUrlResult;
+}
+
+} // namespace kvz::testing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/prompts.h"
+
+#include <QQueue>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+namespace kvz::testing {
+
+// Answers the main window's questions and dialogs from queues and records what
+// was asked. A question or dialog nobody scripted fails the test at once.
+class ScriptedPrompts final : public Prompts
+{
+public:
+    QQueue<bool> answers;             // Yes = true
+    QQueue<QString> saveNames;        // "" = cancel
+    QQueue<QString> openNames;        // "" = cancel
+    QQueue<std::function<bool(QPrinter &)>> printerSetups;   // configure the printer; false = cancel
+
+    QStringList questions;            // every question asked, in order
+    QStringList warnings;
+    QStringList errors;
+    QStringList proposedSaveNames;
+    int openDialogs = 0;
+    QList<QUrl> openedUrls;
+    bool openUrlResult = true;
+
+    bool question(QWidget *parent, const QString &text) override;
+    void warning(QWidget *parent, const QString &text) override;
+    void error(QWidget *parent, const QString &text) override;
+    QString saveFileName(QWidget *parent, const QString &proposed) override;
+    QString openFileName(QWidget *parent) override;
+    bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
+    bool openUrl(const QUrl &url) override;
+};
+
+} // namespace kvz::testing
