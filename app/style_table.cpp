@@ -49,10 +49,13 @@ void fillBackground(QWidget *widget, const QColor &colour)
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
+    // Disabled controls keep the style's greyed text, so the operator sees what is off.
     QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    p.setColor(QPalette::ButtonText, colour);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, colour);
+        p.setColor(group, QPalette::Text, colour);
+        p.setColor(group, QPalette::ButtonText, colour);
+    }
     widget->setPalette(p);
 }
 

@@ -318,8 +318,15 @@ void TForm1::buildStatusBar()
     setStatusBar(StatusBar1);
 }
 
+static void loadResources()
+{
+    // The resources live in a static library; they must be registered by hand.
+    Q_INIT_RESOURCE(app);
+}
+
 void TForm1::buildLogo()
 {
+    loadResources();
     Image2 = named(new QLabel(Content), QStringLiteral("Image2"));
     Image2->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
     Image2->setScaledContents(true);

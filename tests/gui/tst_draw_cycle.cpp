@@ -1,0 +1,296 @@
+#include "support/form_fixture.h"
+
+#include "engine/range_syntax.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace kvz;
+using namespace kvz::testing;
+
+class DrawCycleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failingRangeCheck_data()
+    {
+        QTest::addColumn<int>("subject");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("fromEmptied");
+
+        QTest::newRow("from 0") << 1 << "0" << "10" << "Chybné zadanie hodnoty!!!" << true;
+        QTest::newRow("from 501") << 2 << "501" << "10" << "Chybné zadanie hodnoty!!!" << true;
+        QTest::newRow("from abc") << 3 << "abc" << "10" << "Chybné zadanie hodnoty!!!" << true;
+        QTest::newRow("to empty") << 4 << "1" << "" << "Chybné zadanie hodnoty!!!" << false;
+        QTest::newRow("to below from") << 1 << "5" << "3" << "Chybné zadanie rozpätia!!!" << false;
+        QTest::newRow("subject not in use") << 9 << "5" << "3" << "Chybné zadanie rozpätia!!!" << false;
+    }
+
+    void failingRangeCheck()
+    {
+        QFETCH(int, subject);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, message);
+        QFETCH(bool, fromEmptied);
+
+        FormFixture f;
+        f.showGenerator(4);
+        const SubjectControls &s = f.form->subject(subject);
+        s.fromEdit->setText(from);
+        s.toEdit->setText(to);
+        QTest::mouseClick(f.form->Button1, Qt::LeftButton);
+
+        QCOMPARE(f.prompts->warnings, QStringList{message});
+        QLineEdit *emptied = fromEmptied ? s.fromEdit : s.toEdit;
+        QLineEdit *kept = fromEmptied ? s.toEdit : s.fromEdit;
+        QVERIFY(emptied->text().isEmpty());
+        QCOMPARE(kept->text(), fromEmptied ? to : from);
+        if (subject <= 4)
+            QTRY_VERIFY(emptied->hasFocus());
+        // Nothing else changed: no draw started.
+        QVERIFY(f.form->Button1->isEnabled());
+        QVERIFY(!f.form->Button2->isEnabled());
+        QVERIFY(f.form->statusText(2).isEmpty());
+        QVERIFY(f.number(1).isEmpty());
+    }
+
+    void realWarningBoxIsAnswered()
+    {
+        TForm1 form;   // with the real message boxes
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.subject(1).fromEdit->setText(QStringLiteral("0"));
+        QString shown;
+        QTimer::singleShot(100, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->text();
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->buttons().size(), 1);
+            box->button(QMessageBox::Ok)->click();
+        });
+        form.Button1Click();
+        QCOMPARE(shown, QStringLiteral("Chybné zadanie hodnoty!!!"));
+        QVERIFY(form.subject(1).fromEdit->text().isEmpty());
+    }
+
+    void locksWhileSpinningAndUnlocksAfterStop()
+    {
+        FormFixture f;
+        f.showGenerator(4);
+        TForm1 &w = *f.form;
+        w.MenuItem3->setEnabled(true);
+        bool checked = false;
+        QTimer::singleShot(80, &w, [&] {
+            checked = true;
+            QCOMPARE(w.statusText(2), QStringLiteral("Generujem stlač STOP!"));
+            QCOMPARE(w.state().I, 0);
+            QVERIFY(!w.MenuItem1->menuAction()->isVisible());
+            QVERIFY(!w.MenuItem8->menuAction()->isVisible());
+            QVERIFY(!w.MenuItem13->menuAction()->isVisible());
+            QVERIFY(!w.Button1->isEnabled());
+            QVERIFY(w.Button2->isEnabled());
+            QVERIFY(!w.Button3->isEnabled());
+            QVERIFY(!w.Button4->isEnabled());
+            QVERIFY(!w.GroupBox2->isEnabled());
+            for (int k = 1; k <= kSubjects; ++k) {
+                const SubjectControls &s = w.subject(k);
+                QVERIFY(!s.questionButton->isEnabled());
+                QVERIFY(!s.activeBox->isEnabled());
+                QVERIFY(!s.historyList->isEnabled());
+                QVERIFY(s.fromEdit->isReadOnly() && s.toEdit->isReadOnly() && s.nameEdit->isReadOnly());
+            }
+            for (QAction *a : {w.MenuItem14, w.MenuItem16, w.MenuItem17})
+                QVERIFY(!a->isEnabled());
+            // Shortcuts of the hidden menus do not act during the draw.
+            for (QAction *a : {w.MenuItem6, w.MenuItem2, w.MenuItem3, w.MenuItem15, w.MenuItem18, w.MenuItem7, w.MenuItem5})
+                QVERIFY(!a->isEnabled());
+            for (int i = 1; i <= 5; ++i)
+                QVERIFY(!w.SpeedButton[static_cast<size_t>(i)]->isEnabled());
+            QVERIFY(w.SpeedButton[6]->isEnabled());
+            for (int k = 1; k <= 4; ++k)
+                QVERIFY(!f.number(k).isEmpty());
+            QTest::mouseClick(w.Button2, Qt::LeftButton);
+        });
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QVERIFY(checked);
+
+        QCOMPARE(w.statusText(2), QStringLiteral("Výsledky / pre ďalší pokus stlač ŠTART!"));
+        QCOMPARE(w.state().I, 1);
+        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(!w.Button2->isEnabled());
+        QVERIFY(w.Button3->isEnabled());
+        QVERIFY(w.Button4->isEnabled());
+        QVERIFY(w.MenuItem1->menuAction()->isVisible());
+        QVERIFY(w.GroupBox2->isEnabled());
+        QVERIFY(w.GroupBox5->isEnabled());
+        for (int k = 1; k <= kSubjects; ++k)
+            QVERIFY(!w.subject(k).fromEdit->isReadOnly());
+        for (QAction *a : {w.MenuItem14, w.MenuItem16, w.MenuItem17})
+            QVERIFY(a->isEnabled());
+        // Commands held during the draw come back as they were before it.
+        QVERIFY(w.MenuItem3->isEnabled());
+        QVERIFY(w.MenuItem6->isEnabled());
+        QVERIFY(!w.MenuItem7->isEnabled());
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(w.SpeedButton[static_cast<size_t>(i)]->isEnabled());
+        QVERIFY(!w.SpeedButton[6]->isEnabled());
+    }
+
+    void stopKeepsTheShownNumbers()
+    {
+        FormFixture f;
+        f.showGenerator(4);
+        f.form->subject(2).activeBox->setChecked(false);
+        QStringList shownAtStop;
+        QTimer::singleShot(70, f.form.get(), [&] {
+            for (int k = 1; k <= 4; ++k)
+                shownAtStop << f.number(k);
+            f.form->Button2Click();
+        });
+        f.form->Button1Click();
+        QStringList after;
+        for (int k = 1; k <= 4; ++k)
+            after << f.number(k);
+        QCOMPARE(after, shownAtStop);
+        QVERIFY(after[1].isEmpty());
+        // Layout C: one item per active subject, "-" for the inactive one.
+        QCOMPARE(f.history(1), QStringList{after[0]});
+        QCOMPARE(f.history(2), QStringList{QStringLiteral("-")});
+        for (int k = 1; k <= 4; ++k) {
+            if (k == 2)
+                continue;
+            const auto n = convertInteger(after[k - 1]);
+            QVERIFY(n && *n >= 1 && *n <= 10);
+        }
+        QVERIFY(f.history(5).isEmpty());
+    }
+
+    void historiesOfSeveralCycles_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<int>("count");
+        QTest::newRow("layout A") << true << 1;
+        QTest::newRow("layout B") << true << 3;
+        QTest::newRow("layout C") << false << 2;
+    }
+
+    void historiesOfSeveralCycles()
+    {
+        QFETCH(bool, allowed);
+        QFETCH(int, count);
+        FormFixture f;
+        f.showGenerator(count);
+        (allowed ? f.form->RadioButton1 : f.form->RadioButton2)->setChecked(true);
+        for (int k = 1; k <= count; ++k)
+            f.form->subject(k).toEdit->setText(QStringLiteral("3"));
+
+        QList<QStringList> drawn;
+        for (int cycle = 0; cycle < 5; ++cycle) {
+            f.drawOnce(30 + 7 * cycle);
+            QStringList numbers;
+            for (int k = 1; k <= count; ++k)
+                numbers << f.number(k);
+            drawn << numbers;
+        }
+
+        if (count == 1 && allowed) {
+            QString expected;
+            for (const QStringList &n : drawn)
+                expected += n[0] + u',';
+            QCOMPARE(f.history(1), QStringList{expected});
+            return;
+        }
+        for (int k = 1; k <= count; ++k) {
+            QStringList numbers;
+            for (const QStringList &n : drawn)
+                numbers << n[k - 1];
+            if (allowed) {
+                QCOMPARE(f.history(k), numbers);
+                continue;
+            }
+            // Range 1..3 forbidden: within each run between markers no number repeats,
+            // and a run is cut only after all three numbers came.
+            const QStringList items = f.history(k);
+            QStringList run;
+            for (const QString &item : items) {
+                if (item == QStringLiteral("---")) {
+                    QCOMPARE(run.size(), 3);
+                    run.clear();
+                    continue;
+                }
+                QVERIFY2(!run.contains(item), qPrintable(items.join(u'/')));
+                run << item;
+            }
+            QCOMPARE(items.size(), 5 + 1);   // five numbers and one marker after the third
+            QCOMPARE(items[3], QStringLiteral("---"));
+        }
+    }
+
+    void singleNumberRangeWritesMarkersEveryTime()
+    {
+        FormFixture f;
+        f.showGenerator(1);
+        f.form->subject(1).fromEdit->setText(QStringLiteral("5"));
+        f.form->subject(1).toEdit->setText(QStringLiteral("5"));
+        for (int i = 0; i < 3; ++i)
+            f.drawOnce();
+        QCOMPARE(f.history(1), (QStringList{"5", "---", "5", "---", "5"}));
+    }
+
+    void noActiveSubjectStillRunsAndRecordsDashes()
+    {
+        FormFixture f;
+        f.showGenerator(2);
+        f.form->subject(1).activeBox->setChecked(false);
+        f.form->subject(2).activeBox->setChecked(false);
+        QVERIFY(!f.form->Button1->isEnabled());
+        f.form->MenuItem14->setEnabled(true);
+        QTimer::singleShot(40, f.form.get(), [&] { f.form->Button2Click(); });
+        f.form->MenuItem14->trigger();   // the menu command stays available
+        QCOMPARE(f.history(1), QStringList{"-"});
+        QCOMPARE(f.history(2), QStringList{"-"});
+        QVERIFY(f.number(1).isEmpty());
+    }
+
+    void closingDuringTheDrawEndsTheLoop()
+    {
+        FormFixture f;
+        f.showGenerator(4);
+        f.prompts->answers << true;   // "Skončiť program ?!!"
+        bool closed = false;
+        QTimer::singleShot(50, f.form.get(), [&] { closed = f.form->close(); });
+        f.form->Button1Click();   // returns because the window closed
+        QVERIFY(closed);
+        QCOMPARE(f.prompts->questions, QStringList{QStringLiteral("Skončiť program ?!!")});
+        // No STOP: nothing was recorded, and the loop stopped drawing.
+        QVERIFY(f.history(1).isEmpty());
+        const QString last = f.number(1);
+        QTest::qWait(50);
+        QCOMPARE(f.number(1), last);
+    }
+
+    void refusedCloseKeepsDrawing()
+    {
+        FormFixture f;
+        f.showGenerator(1);
+        f.prompts->answers << false;
+        QTimer::singleShot(30, f.form.get(), [&] { QVERIFY(!f.form->close()); });
+        QTimer::singleShot(90, f.form.get(), [&] { f.form->Button2Click(); });
+        f.form->Button1Click();
+        QCOMPARE(f.history(1).size(), 1);
+        QVERIFY(f.form->isVisible());
+    }
+};
+
+QTEST_MAIN(DrawCycleTest)
+#include "tst_draw_cycle.moc"

@@ -1,0 +1,192 @@
+#include "support/form_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/ui_texts.h"
+
+using namespace kvz;
+using namespace kvz::testing;
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyControlCarriesItsName_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (int i = 1; i <= 30; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("Edit%1").arg(i))) << QStringLiteral("Edit%1").arg(i);
+        for (int i = 1; i <= 33; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("GroupBox%1").arg(i))) << QStringLiteral("GroupBox%1").arg(i);
+        for (int i = 1; i <= 14; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("Button%1").arg(i))) << QStringLiteral("Button%1").arg(i);
+        for (int i = 1; i <= 12; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("RadioButton%1").arg(i))) << QStringLiteral("RadioButton%1").arg(i);
+        for (int i = 1; i <= 11; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("CheckBox%1").arg(i))) << QStringLiteral("CheckBox%1").arg(i);
+        for (int i = 1; i <= 10; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("ListBox%1").arg(i))) << QStringLiteral("ListBox%1").arg(i);
+        for (int i = 1; i <= 6; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("SpeedButton%1").arg(i))) << QStringLiteral("SpeedButton%1").arg(i);
+        for (const char *n : {"Label1", "Label8", "Label25", "Label30", "Label35", "Label40", "Label45", "Label50",
+                              "Label55", "Label60", "Label4", "Label49", "Label20", "Image2", "StatusBar1", "ToolBar1"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+
+    void everyControlCarriesItsName()
+    {
+        QFETCH(QString, name);
+        FormFixture f;
+        const auto found = f.form->findChildren<QWidget *>(name);
+        QCOMPARE(found.size(), 1);
+    }
+
+    void menuItemsAndShortcuts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("New") << "MenuItem6" << "Nový" << "Ctrl+N";
+        QTest::newRow("Open") << "MenuItem2" << "Otvor ..." << "Ctrl+O";
+        QTest::newRow("Save") << "MenuItem3" << "Ulož ..." << "Ctrl+S";
+        QTest::newRow("Text print") << "MenuItem15" << "Textový výstup" << "Ctrl+Alt+P";
+        QTest::newRow("Picture print") << "MenuItem18" << "Grafický výstup" << "Ctrl+Alt+G";
+        QTest::newRow("Close") << "MenuItem7" << "Zatvor" << "Ctrl+Q";
+        QTest::newRow("Exit") << "MenuItem5" << "Koniec" << "Ctrl+E";
+        QTest::newRow("START") << "MenuItem14" << "ŠTART" << "";
+        QTest::newRow("RESET") << "MenuItem16" << "RESET" << "";
+        QTest::newRow("CLEAR") << "MenuItem17" << "CLEAR" << "";
+        QTest::newRow("Manual PDF") << "MenuItem19" << "Manuál PDF" << "";
+        QTest::newRow("Manual CHM") << "MenuItem20" << "Manuál CHM" << "";
+        QTest::newRow("Rights") << "MenuItem10" << "Autorské práva" << "";
+        QTest::newRow("Contact") << "MenuItem11" << "Kontakt" << "";
+        QTest::newRow("About") << "MenuItem21" << "O Zelmaro KVZ" << "";
+    }
+
+    void menuItemsAndShortcuts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        FormFixture f;
+        auto *action = f.form->findChild<QAction *>(name);
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+    }
+
+    void startUpState()
+    {
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ"));
+        QVERIFY(!w.state().OPEN);
+        QCOMPARE(w.state().I, 0);
+        for (int k = 1; k <= kSubjects; ++k) {
+            QCOMPARE(w.state().draw(k).counter, 0);
+            QCOMPARE(w.state().kon(k), 0);
+            QVERIFY(!w.state().OTAZKYX.hasText(k, 1));
+            QVERIFY(!w.state().OTAZKYX.hasText(k, 500));
+            const SubjectControls &s = w.subject(k);
+            QVERIFY(s.panel->isHidden());
+            QCOMPARE(s.nameEdit->text(), QStringLiteral("Zadaj názov predmetu"));
+            QCOMPARE(s.fromEdit->text(), QStringLiteral("1"));
+            QCOMPARE(s.toEdit->text(), QStringLiteral("10"));
+            QVERIFY(s.activeBox->isChecked());
+            QVERIFY(s.numberLabel->text().isEmpty());
+            QCOMPARE(s.panel->title(), text::subjectPanelCaption(k));
+            QCOMPARE(s.questionButton->text(), text::questionButtonCaption(k));
+        }
+        QCOMPARE(w.subject(8).panel->title(), QStringLiteral(" Predmet VIII. "));
+        QCOMPARE(w.subject(8).questionButton->text(), QStringLiteral("Otázky VIII. zadať/upraviť"));
+        QVERIFY(w.GroupBox2->isHidden());
+        QVERIFY(w.GroupBox3->isHidden());
+        QVERIFY(w.RadioButton2->isChecked());
+        QCOMPARE(w.subjectCount(), 4);
+        QVERIFY(!w.CheckBox11->isChecked());
+
+        // Only New, Open, the information items and Exit are usable.
+        QVERIFY(w.MenuItem6->isEnabled());
+        QVERIFY(w.MenuItem2->isEnabled());
+        QVERIFY(w.MenuItem5->isEnabled());
+        QVERIFY(!w.MenuItem3->isEnabled());
+        QVERIFY(!w.MenuItem4->menuAction()->isEnabled());
+        QVERIFY(!w.MenuItem7->isEnabled());
+        QVERIFY(!w.MenuItem13->menuAction()->isEnabled());
+        QVERIFY(w.MenuItem8->menuAction()->isEnabled());
+        QVERIFY(w.SpeedButton[1]->isEnabled());
+        QVERIFY(w.SpeedButton[2]->isEnabled());
+        for (int i = 3; i <= 6; ++i)
+            QVERIFY(!w.SpeedButton[static_cast<size_t>(i)]->isEnabled());
+        QVERIFY(!w.SpeedButtonAction[5]->isVisible());
+        QVERIFY(!w.SpeedButtonAction[6]->isVisible());
+        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(!w.Button2->isEnabled());
+        QVERIFY(!w.Button3->isEnabled());
+        QVERIFY(!w.Button4->isEnabled());
+        QVERIFY(w.Image2->isVisible());
+    }
+
+    void geometryOfTheDesign()
+    {
+        FormFixture f;
+        f.showGenerator(10);
+        TForm1 &w = *f.form;
+        // Rows and columns of the subject panels, one tool bar height higher than the design's client area.
+        QCOMPARE(w.subject(1).panel->geometry(), QRect(0, 104 - 25, 510, 89));
+        QCOMPARE(w.subject(5).panel->geometry(), QRect(0, 465 - 25, 510, 89));
+        QCOMPARE(w.subject(6).panel->geometry(), QRect(512, 104 - 25, 510, 89));
+        QCOMPARE(w.subject(10).panel->geometry(), QRect(512, 465 - 25, 510, 89));
+        QCOMPARE(w.GroupBox2->geometry(), QRect(0, 33 - 25, 510, 70));
+        QCOMPARE(w.GroupBox3->geometry(), QRect(512, 33 - 25, 510, 70));
+        QCOMPARE(w.Button1->size(), QSize(179, 42));
+        QCOMPARE(w.subject(3).historyList->size(), QSize(58, 61));
+        QCOMPARE(w.subject(3).nameEdit->maxLength(), 200);
+        QCOMPARE(w.ToolBar1->height(), 25);
+        QCOMPARE(w.StatusBar1->height(), 23);
+    }
+
+    void logoStaysInTheLowerRightCorner_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("small") << QSize(900, 500);
+        QTest::newRow("design") << QSize(1110, 660);
+        QTest::newRow("large") << QSize(1600, 1000);
+    }
+
+    void logoStaysInTheLowerRightCorner()
+    {
+        QFETCH(QSize, windowSize);
+        FormFixture f;
+        f.form->resize(windowSize);
+        QTRY_COMPARE(f.form->Image2->size(), QSize(132, 150));
+        const QWidget *content = f.form->Content;
+        QTRY_COMPARE(f.form->Image2->geometry().bottomRight(), QPoint(content->width() - 1, content->height() - 1));
+        // The content keeps the design size and scrolls in a smaller window.
+        QVERIFY(content->width() >= 1110);
+    }
+
+    void clockTick()
+    {
+        FormFixture f;
+        f.form->Timer1Timer();
+        const QString clock = f.form->statusText(0);
+        QVERIFY(clock.startsWith(u' '));
+        QVERIFY(clock.contains(QStringLiteral("  -  ")));
+        QCOMPARE(f.form->StatusBar1->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QVERIFY(f.form->StatusBar1->font().bold());
+        QCOMPARE(f.form->StatusBar1->font().pointSize(), 10);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
