@@ -3,6 +3,7 @@
 #include "app/generator_constants.h"
 
 #include <QByteArrayView>
+#include <algorithm>
 #include <cstring>
 
 namespace kvz {
@@ -56,6 +57,7 @@ public:
 
 private:
     void beginQuestion();
+    void appendWording(const char *bytes, qsizetype count);
     void keepCurrentText();
 
     QList<QByteArray> m_texts;
@@ -71,28 +73,43 @@ void QuestionListParser::readLine(QByteArrayView lineView)
     const char *line = lineView.data();
     const qsizetype length = lineView.size();
     qsizetype p = 0;
-    while (p < length) {
-        if (m_found > kQuestions)
-            return;   // past the 500th question nothing more is read
+    while (p < length && m_found <= kQuestions) {   // past the 500th question nothing is read
         if (m_counter >= kCounterLimit) {
             m_counter = 0;
             m_skipping = true;
             return;   // this byte and the rest of the line are dropped
         }
-        ++m_counter;
-
-        const char c = line[p];
-        if (isDigit(c)) {
-            if (const qsizetype digits = questionNumberDigits(line, length, p)) {
-                beginQuestion();
-                p += digits + 1;
-                continue;
-            }
+        // Bytes up to the next digit cannot begin a question: count them and take
+        // them as one run, as far as the counter goes.
+        const qsizetype runEnd = std::min(length, p + (kCounterLimit - m_counter));
+        qsizetype q = p;
+        while (q < runEnd && !isDigit(line[q]))
+            ++q;
+        if (q > p) {
+            m_counter += static_cast<int>(q - p);
+            appendWording(line + p, q - p);
+            p = q;
+            continue;
         }
-        if (m_found >= 1 && !m_skipping && m_length < kQuestionTextCapacity)
-            m_text[m_length++] = c;
-        ++p;
+        // A digit is counted like any byte and may begin a question.
+        ++m_counter;
+        if (const qsizetype digits = questionNumberDigits(line, length, p)) {
+            beginQuestion();
+            p += digits + 1;
+        } else {
+            appendWording(line + p, 1);
+            ++p;
+        }
     }
+}
+
+void QuestionListParser::appendWording(const char *bytes, qsizetype count)
+{
+    if (m_found < 1 || m_skipping)
+        return;   // before the first question, or skipping the rest of a long one
+    const qsizetype taken = std::min<qsizetype>(count, kQuestionTextCapacity - m_length);
+    std::memcpy(m_text + m_length, bytes, static_cast<size_t>(taken));
+    m_length += static_cast<int>(taken);
 }
 
 void QuestionListParser::beginQuestion()
