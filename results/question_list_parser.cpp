@@ -1,0 +1,176 @@
+#include "results/question_list_parser.h"
+
+#include "app/generator_constants.h"
+
+#include <QByteArrayView>
+#include <algorithm>
+#include <cstring>
+
+namespace kvz {
+
+namespace {
+
+// The counter value at which the next byte drops the rest of its line.
+constexpr int kCounterLimit = 257;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSeparator(char c) { return c == ')' || c == ':' || c == '.'; }
+bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Bytes a UTF-8 character occupies, judged by its first byte (1 for anything that
+// does not start a multi-byte character).
+int utf8SequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+// Length of the question number (digits only) that begins at `p`, or 0 when no
+// question number begins there.
+qsizetype questionNumberDigits(const char *line, qsizetype length, qsizetype p)
+{
+    qsizetype digits = 0;
+    while (digits < 3 && p + digits < length && isDigit(line[p + digits]))
+        ++digits;
+    if (digits == 0)
+        return 0;
+    const qsizetype separator = p + digits;
+    if (separator + 1 >= length || !isSeparator(line[separator]))
+        return 0;   // a fourth digit, another byte, or a separator that ends the line
+    return digits;
+}
+
+// The working state of one parse; the current question's text is built in a fixed
+// buffer, so reading bytes allocates nothing.
+class QuestionListParser
+{
+public:
+    QuestionListParser() { m_texts.reserve(kQuestions); }
+
+    void readLine(QByteArrayView line);
+    ParsedQuestions finish();
+
+private:
+    void beginQuestion();
+    void appendWording(const char *bytes, qsizetype count);
+    void keepCurrentText();
+
+    QList<QByteArray> m_texts;
+    int m_found = 0;
+    int m_counter = 0;
+    bool m_skipping = false;
+    int m_length = 0;
+    char m_text[kQuestionTextCapacity];
+};
+
+void QuestionListParser::readLine(QByteArrayView lineView)
+{
+    const char *line = lineView.data();
+    const qsizetype length = lineView.size();
+    qsizetype p = 0;
+    while (p < length && m_found <= kQuestions) {   // past the 500th question nothing is read
+        if (m_counter >= kCounterLimit) {
+            m_counter = 0;
+            m_skipping = true;
+            return;   // this byte and the rest of the line are dropped
+        }
+        // Bytes up to the next digit cannot begin a question: count them and take
+        // them as one run, as far as the counter goes.
+        const qsizetype runEnd = std::min(length, p + (kCounterLimit - m_counter));
+        qsizetype q = p;
+        while (q < runEnd && !isDigit(line[q]))
+            ++q;
+        if (q > p) {
+            m_counter += static_cast<int>(q - p);
+            appendWording(line + p, q - p);
+            p = q;
+            continue;
+        }
+        // A digit is counted like any byte and may begin a question.
+        ++m_counter;
+        if (const qsizetype digits = questionNumberDigits(line, length, p)) {
+            beginQuestion();
+            p += digits + 1;
+        } else {
+            appendWording(line + p, 1);
+            ++p;
+        }
+    }
+}
+
+void QuestionListParser::appendWording(const char *bytes, qsizetype count)
+{
+    if (m_found < 1 || m_skipping)
+        return;   // before the first question, or skipping the rest of a long one
+    const qsizetype taken = std::min<qsizetype>(count, kQuestionTextCapacity - m_length);
+    std::memcpy(m_text + m_length, bytes, static_cast<size_t>(taken));
+    m_length += static_cast<int>(taken);
+}
+
+void QuestionListParser::beginQuestion()
+{
+    keepCurrentText();
+    ++m_found;
+    m_skipping = false;
+    if (m_found > kQuestions)
+        return;
+    // "N:" with N of one to three digits.
+    char prefix[5];
+    int length = 0;
+    if (m_found >= 100)
+        prefix[length++] = static_cast<char>('0' + m_found / 100);
+    if (m_found >= 10)
+        prefix[length++] = static_cast<char>('0' + m_found / 10 % 10);
+    prefix[length++] = static_cast<char>('0' + m_found % 10);
+    prefix[length++] = ':';
+    std::memcpy(m_text, prefix, static_cast<size_t>(length));
+    m_length = length;
+    m_counter = length;
+}
+
+void QuestionListParser::keepCurrentText()
+{
+    if (m_found < 1 || m_found > kQuestions)
+        return;
+    int length = m_length;
+    if (length == kQuestionTextCapacity) {
+        // The limit may have cut the last character: drop what there is of it.
+        int start = length - 1;
+        while (start > 0 && isContinuationByte(static_cast<unsigned char>(m_text[start])))
+            --start;
+        if (start + utf8SequenceLength(static_cast<unsigned char>(m_text[start])) > length)
+            length = start;
+    }
+    m_texts.append(QByteArray(m_text, length));
+}
+
+ParsedQuestions QuestionListParser::finish()
+{
+    keepCurrentText();
+    ParsedQuestions result;
+    result.texts = std::move(m_texts);
+    result.found = m_found;
+    return result;
+}
+
+} // namespace
+
+bool ParsedQuestions::exceedsLimit() const
+{
+    return found > kQuestions;
+}
+
+ParsedQuestions parseQuestionList(const QList<QByteArray> &utf8Lines)
+{
+    QuestionListParser parser;
+    for (const QByteArray &line : utf8Lines)
+        parser.readLine(line);
+    return parser.finish();
+}
+
+} // namespace kvz
