@@ -39,6 +39,12 @@ void QuestionTable::setText(int row, int n, QByteArrayView bytes)
         std::memcpy(s.bytes, bytes.data(), static_cast<size_t>(length));
 }
 
+QByteArrayView QuestionTable::textView(int row, int n) const
+{
+    const Slot &s = slot(row, n);
+    return QByteArrayView(s.bytes, s.length);
+}
+
 bool QuestionTable::hasText(int row, int n) const
 {
     const Slot &s = slot(row, n);

@@ -18,6 +18,7 @@ public:
     QuestionTable();   // every slot of every row holds "w"
 
     QByteArray text(int row, int n) const;
+    QByteArrayView textView(int row, int n) const;   // valid until the slot changes
     // Stores `bytes`, cut to 255 bytes without splitting a UTF-8 character.
     void setText(int row, int n, QByteArrayView bytes);
     // True unless the slot holds exactly the placeholder "w".

@@ -60,7 +60,7 @@ RecordQuestionTexts RecordQuestionTexts::fromTable(const QuestionTable &table)
     RecordQuestionTexts texts;
     for (int k = 1; k <= kSubjects; ++k)
         for (int n = 1; n <= kQuestions; ++n)
-            texts.setText(k, n, table.text(k, n));
+            texts.setText(k, n, table.textView(k, n));
     return texts;
 }
 
