@@ -351,6 +351,12 @@ void TForm1::connectCommands()
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(SpeedButton[6], &QToolButton::clicked, this, &TForm1::Button2Click);
 
+    connect(MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
+    connect(MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
+    connect(MenuItem21, &QAction::triggered, this, &TForm1::MenuItem21Click);
+    connect(MenuItem19, &QAction::triggered, this, &TForm1::MenuItem19Click);
+    connect(MenuItem20, &QAction::triggered, this, &TForm1::MenuItem20Click);
+
     connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::RadioButton1Change);
     connect(RadioButton2, &QRadioButton::toggled, this, &TForm1::RadioButton2Change);
     for (int k = 1; k <= kSubjects; ++k) {

@@ -3,6 +3,7 @@
 #include "app/generator_state.h"
 #include "app/prompts.h"
 #include "app/subject_controls.h"
+#include "dialogs/information_windows.h"
 #include "engine/random_source.h"
 
 #include <QMainWindow>
@@ -146,4 +147,18 @@ private:
     // Commands whose shortcuts stay reachable in hidden menus; held disabled during a draw.
     std::array<QAction *, 7> m_heldActions{};
     std::array<bool, 7> m_heldEnabled{};
+
+    // ---- information windows and manuals (dialogs/)
+public:
+    void MenuItem10Click();   // "Autorské práva"
+    void MenuItem11Click();   // "Kontakt"
+    void MenuItem21Click();   // "O Zelmaro KVZ"
+    void MenuItem19Click();   // "Manuál PDF"
+    void MenuItem20Click();   // "Manuál CHM"
+    quint32 ExecApp(const QString &FILENAME, const QString &PARAMS, const QString &DEFAULTDIR, qint32 SHOWCMD);
+    kvz::InformationWindows &informationWindows();
+    void closeInformationWindows();   // the close query closes the open one
+
+private:
+    kvz::InformationWindows *m_informationWindows = nullptr;   // child of this window, made when first needed
 };

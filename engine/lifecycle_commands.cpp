@@ -7,5 +7,8 @@ using namespace kvz;
 
 bool TForm1::ZatvorCentral()
 {
-    return prompts().question(this, text::kAskQuit);
+    if (!prompts().question(this, text::kAskQuit))
+        return false;
+    closeInformationWindows();
+    return true;
 }

@@ -1,0 +1,73 @@
+// The "O programe" commands of the main window: the information windows and
+// the manuals.
+#include "app/tform1.h"
+
+#include "dialogs/document_lookup.h"
+#include "dialogs/information_texts.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QUrl>
+
+using namespace kvz;
+
+namespace {
+constexpr qint32 kShowNormal = 1;
+} // namespace
+
+InformationWindows &TForm1::informationWindows()
+{
+    if (!m_informationWindows) {
+        InformationWindows::Environment environment;
+        environment.owner = this;
+        environment.versionText = [this] { return Label4->text(); };
+        environment.openUrl = [this](const QUrl &url) { return prompts().openUrl(url); };
+        m_informationWindows = new InformationWindows(m_state, std::move(environment), this);
+    }
+    return *m_informationWindows;
+}
+
+void TForm1::closeInformationWindows()
+{
+    informationWindows().closeAll();
+}
+
+void TForm1::MenuItem10Click()
+{
+    informationWindows().open(InformationWindows::Window::Terms);
+}
+
+void TForm1::MenuItem11Click()
+{
+    informationWindows().open(InformationWindows::Window::Contact);
+}
+
+void TForm1::MenuItem21Click()
+{
+    informationWindows().open(InformationWindows::Window::About);
+}
+
+void TForm1::MenuItem19Click()
+{
+    ExecApp(dialog_text::kManualPdf, QString(), dialog_text::kHelpFolder, kShowNormal);
+}
+
+void TForm1::MenuItem20Click()
+{
+    ExecApp(dialog_text::kManualChm, QString(), dialog_text::kHelpFolder, kShowNormal);
+}
+
+// Opens FILENAME, found in DEFAULTDIR below the current working directory, in
+// the desktop's application for it. The desktop takes no parameters and no
+// window state, so PARAMS and SHOWCMD change nothing. Returns kExecAppDone, or
+// the reason it could not: the file or folder is missing, or the desktop has
+// no application for it. Nothing is reported to the user.
+quint32 TForm1::ExecApp(const QString &FILENAME, const QString &PARAMS, const QString &DEFAULTDIR, qint32 SHOWCMD)
+{
+    Q_UNUSED(PARAMS);
+    Q_UNUSED(SHOWCMD);
+    const DocumentLookup document = lookUpDocument(FILENAME, DEFAULTDIR, QDir::currentPath());
+    if (document.code != 0)
+        return document.code;
+    return prompts().openUrl(QUrl::fromLocalFile(document.path)) ? kExecAppDone : kExecAppNoApplication;
+}

@@ -1,0 +1,129 @@
+#include "dialogs/tform2.h"
+
+#include "dialogs/contact_settings.h"
+#include "dialogs/dialog_pictures.h"
+#include "dialogs/dialog_style.h"
+#include "dialogs/dialog_texts.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+using namespace kvz;
+
+namespace {
+
+QLabel *placeLabel(QWidget *parent, const dialog_style::LabelPlace &place, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(place.objectName));
+    label->setFont(dialog_style::font(place.font));
+    label->move(place.position);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+TForm2::TForm2(bool &F2, const QString &versionText, UrlOpener openUrl, const QWidget *owner)
+    : m_F2(F2)
+    , m_openUrl(std::move(openUrl))
+{
+    namespace st = dialog_style;
+    namespace tx = dialog_text;
+    setObjectName(QStringLiteral("Form2"));
+    st::makeInformationWindow(this, st::kContactSize, tx::kContactCaption, owner);
+    st::fillBackground(this, st::kContactBackground);
+
+    Label1 = placeLabel(this, st::kContactLabel1, tx::kProgram);
+    Label2 = placeLabel(this, st::kContactLabel2, tx::kProgramName);
+    Label8 = placeLabel(this, st::kContactLabel8, tx::kMaker);
+    Label4 = placeLabel(this, st::kContactLabel4, tx::kVersion);
+    Label5 = placeLabel(this, st::kContactLabel5, QString());
+    Label3 = placeLabel(this, st::kContactLabel3, contact::kVersionYear);
+    Label6 = placeLabel(this, st::kContactLabel6, tx::kHolderCaption);
+    Label12 = placeLabel(this, st::kContactLabel12, tx::kRightsSign);
+    Label7 = placeLabel(this, st::kContactLabel7, contact::kRightsHolder);
+    Label10 = placeLabel(this, st::kContactLabel10, contact::kAddressLine1);
+    Label11 = placeLabel(this, st::kContactLabel11, contact::kAddressLine2);
+    Label17 = placeLabel(this, st::kContactLabel17, contact::kAddressLine3);
+    Label13 = placeLabel(this, st::kContactLabel13, tx::kRegistrationPrefix + contact::kRegistrationNumber);
+    Label14 = placeLabel(this, st::kContactLabel14, tx::kTaxPrefix + contact::kTaxNumber);
+    Label15 = placeLabel(this, st::kContactLabel15, tx::kPhonePrefix + contact::kPhone);
+    MailLabel1 = placeLabel(this, st::kContactMailLabel1, contact::kEmail);
+    st::setTextColour(MailLabel1, st::kMailColour);
+    MailLabel1->installEventFilter(this);
+
+    Button1 = new QPushButton(tx::kOk, this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(st::font(st::kButtonFont));
+    Button1->setGeometry(st::kContactButton1);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    Image1 = pictureLabel(this, QStringLiteral("Image1"), st::kContactImage1, Picture::Envelope);
+    Image2 = pictureLabel(this, QStringLiteral("Image2"), st::kContactImage2, Picture::Logo);
+
+    FormCreate(versionText);
+}
+
+void TForm2::FormCreate(const QString &versionText)
+{
+    Label5->setText(versionText);
+    Label5->adjustSize();
+}
+
+void TForm2::Button1Click()
+{
+    m_F2 = false;
+    close();
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    m_F2 = false;
+    event->accept();
+}
+
+void TForm2::MailLabel1MouseEnter()
+{
+    dialog_style::setTextColour(MailLabel1, dialog_style::kMailHoverColour);
+    MailLabel1->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm2::MailLabel1MouseLeave()
+{
+    dialog_style::setTextColour(MailLabel1, dialog_style::kMailColour);
+    MailLabel1->unsetCursor();
+}
+
+// The desktop's mail program opens a new message to the contact address. Its
+// answer is not looked at: without a mail program nothing happens.
+void TForm2::MailLabel1Click()
+{
+    if (m_openUrl)
+        m_openUrl(QUrl(dialog_text::mailLink()));
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MailLabel1) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            MailLabel1MouseEnter();
+            break;
+        case QEvent::Leave:
+            MailLabel1MouseLeave();
+            break;
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && MailLabel1->rect().contains(mouse->position().toPoint()))
+                MailLabel1Click();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

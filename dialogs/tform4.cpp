@@ -1,0 +1,35 @@
+#include "dialogs/tform4.h"
+
+#include "dialogs/dialog_style.h"
+#include "dialogs/dialog_texts.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+
+using namespace kvz;
+
+TForm4::TForm4(bool &F4, const QWidget *owner)
+    : m_F4(F4)
+{
+    namespace st = dialog_style;
+    setObjectName(QStringLiteral("Form4"));
+    st::makeInformationWindow(this, st::kTermsSize, dialog_text::kTermsCaption, owner);
+    st::fillBackground(this, st::kGreen);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(QRect(QPoint(0, 0), st::kTermsSize));
+    Memo1->setFont(st::font(st::kTermsFont));
+    st::setMemoColours(Memo1, st::kGreen, st::kMemoText);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setPlainText(dialog_text::termsLines().join(u'\n'));
+}
+
+void TForm4::closeEvent(QCloseEvent *event)
+{
+    m_F4 = false;
+    event->accept();
+}

@@ -1,0 +1,52 @@
+#include "dialogs/tform5.h"
+
+#include "dialogs/dialog_pictures.h"
+#include "dialogs/dialog_style.h"
+#include "dialogs/dialog_texts.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace kvz;
+
+TForm5::TForm5(bool &F5, const QWidget *owner)
+    : m_F5(F5)
+{
+    namespace st = dialog_style;
+    setObjectName(QStringLiteral("Form5"));
+    st::makeInformationWindow(this, st::kAboutSize, dialog_text::kAboutCaption, owner);
+    st::fillBackground(this, st::kGreen);
+
+    Button1 = new QPushButton(dialog_text::kOk, this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(st::font(st::kButtonFont));
+    Button1->setGeometry(st::kAboutButton1);
+    connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(st::kAboutMemo1);
+    Memo1->setFont(st::font(st::kAboutMemoFont));
+    st::setMemoColours(Memo1, st::kGreen, st::kMemoText);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setPlainText(dialog_text::kAboutLines.join(u'\n'));
+
+    Image1 = pictureLabel(this, QStringLiteral("Image1"), st::kAboutImage1, Picture::Logo);
+    Image2 = pictureLabel(this, QStringLiteral("Image2"), st::kAboutImage2, Picture::Slip);
+}
+
+void TForm5::Button1Click()
+{
+    m_F5 = false;
+    close();
+}
+
+void TForm5::closeEvent(QCloseEvent *event)
+{
+    m_F5 = false;
+    event->accept();
+}

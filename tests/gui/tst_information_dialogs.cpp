@@ -1,0 +1,348 @@
+// What the contact, terms and about windows show and how the e-mail link acts.
+#include "app/tform1.h"
+#include "dialogs/contact_settings.h"
+#include "dialogs/tform2.h"
+#include "dialogs/tform4.h"
+#include "dialogs/tform5.h"
+#include "support/scripted_prompts.h"
+
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QColor textColour(const QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
+
+void sendEnter(QWidget *w)
+{
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(w, &enter);
+}
+
+void sendLeave(QWidget *w)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w, &leave);
+}
+
+std::unique_ptr<QWidget> makeWindow(const QString &which, bool &flag, QList<QUrl> *opened = nullptr,
+                                    const QWidget *owner = nullptr)
+{
+    if (which == QLatin1String("contact"))
+        return std::make_unique<TForm2>(flag, QStringLiteral("1.1.1.3"),
+                                        [opened](const QUrl &url) {
+                                            if (opened)
+                                                *opened << url;
+                                            return true;
+                                        },
+                                        owner);
+    if (which == QLatin1String("terms"))
+        return std::make_unique<TForm4>(flag, owner);
+    return std::make_unique<TForm5>(flag, owner);
+}
+
+} // namespace
+
+class TestInformationDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frames_data();
+    void frames();
+    void centredOverTheMainWindow_data();
+    void centredOverTheMainWindow();
+
+    void contactControls_data();
+    void contactControls();
+    void contactTakesTheMainWindowsVersion();
+    void mailLabelHoverColours();
+    void mailLabelClickOpensMailLink();
+
+    void aboutText_data();
+    void aboutText();
+    void aboutControls();
+
+    void termsText();
+};
+
+void TestInformationDialogs::frames_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("background");
+
+    QTest::newRow("contact") << "contact" << QStringLiteral("Kontakt") << QSize(429, 287) << QColor(243, 151, 12);
+    QTest::newRow("terms") << "terms" << QStringLiteral("Autorské práva") << QSize(644, 473) << QColor(0, 128, 0);
+    QTest::newRow("about") << "about" << QStringLiteral("O Zelmaro KVZ") << QSize(380, 387) << QColor(0, 128, 0);
+}
+
+void TestInformationDialogs::frames()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(QColor, background);
+
+    bool flag = true;
+    auto window = makeWindow(which, flag);
+    window->show();
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize(), size);
+    QCOMPARE(window->maximumSize(), size);
+    QCOMPARE(window->palette().color(QPalette::Window), background);
+    QVERIFY(window->autoFillBackground());
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+
+    // The close box clears the flag.
+    window->close();
+    QVERIFY(!flag);
+}
+
+void TestInformationDialogs::centredOverTheMainWindow_data()
+{
+    frames_data();
+}
+
+void TestInformationDialogs::centredOverTheMainWindow()
+{
+    QFETCH(QString, which);
+
+    QWidget owner;
+    owner.setGeometry(150, 120, 1000, 700);
+    owner.show();
+    bool flag = true;
+    auto window = makeWindow(which, flag, nullptr, &owner);
+    window->show();
+    const QPoint offset = window->geometry().center() - owner.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 1, qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+}
+
+// Every label of the contact window: name, position, font and text.
+void TestInformationDialogs::contactControls_data()
+{
+    using namespace kvz::contact;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("text");
+
+    const QString arial = QStringLiteral("Arial");
+    const QString rounded = QStringLiteral("Arial Rounded MT Bold");
+    QTest::newRow("Label1") << "Label1" << QPoint(47, 14) << arial << 16 << false << QStringLiteral("Program:");
+    QTest::newRow("Label2") << "Label2" << QPoint(139, 14) << arial << 16 << true << QStringLiteral("Zelmaro - KVZ");
+    QTest::newRow("Label8") << "Label8" << QPoint(47, 33) << arial << 16 << true << QStringLiteral("Tarvelon");
+    QTest::newRow("Label4") << "Label4" << QPoint(64, 89) << arial << 16 << false << QStringLiteral("Verzia:");
+    QTest::newRow("Label5") << "Label5" << QPoint(139, 89) << arial << 16 << true << QStringLiteral("1.1.1.3");
+    QTest::newRow("Label3") << "Label3" << QPoint(211, 89) << arial << 16 << true << kVersionYear;
+    QTest::newRow("Label6") << "Label6" << QPoint(41, 110) << arial << 16 << false << QStringLiteral("Autor:");
+    QTest::newRow("Label12") << "Label12" << QPoint(120, 107) << rounded << 21 << false << QStringLiteral("©");
+    QTest::newRow("Label7") << "Label7" << QPoint(139, 110) << rounded << 16 << true << kRightsHolder;
+    QTest::newRow("Label10") << "Label10" << QPoint(139, 130) << rounded << 16 << false << kAddressLine1;
+    QTest::newRow("Label11") << "Label11" << QPoint(139, 150) << rounded << 16 << false << kAddressLine2;
+    QTest::newRow("Label17") << "Label17" << QPoint(139, 168) << rounded << 16 << false << kAddressLine3;
+    QTest::newRow("Label13") << "Label13" << QPoint(139, 187) << rounded << 16 << false
+                             << QStringLiteral("IČO:  ") + kRegistrationNumber;
+    QTest::newRow("Label14") << "Label14" << QPoint(139, 205) << rounded << 16 << false
+                             << QStringLiteral("DIČ:  ") + kTaxNumber;
+    QTest::newRow("Label15") << "Label15" << QPoint(139, 223) << rounded << 16 << false
+                             << QStringLiteral("tel.: ") + kPhone;
+    QTest::newRow("MailLabel1") << "MailLabel1" << QPoint(139, 249) << rounded << 13 << false << kEmail;
+}
+
+void TestInformationDialogs::contactControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, position);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QString, text);
+
+    bool flag = true;
+    TForm2 window(flag, QStringLiteral("1.1.1.3"), {});
+    auto *label = window.findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->pos(), position);
+    QCOMPARE(label->font().family(), family);
+    QCOMPARE(label->font().pixelSize(), pixels);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->text(), text);
+    // Nothing is cut off.
+    QVERIFY(label->width() >= label->sizeHint().width());
+    QVERIFY(label->geometry().right() < 429);
+}
+
+void TestInformationDialogs::contactTakesTheMainWindowsVersion()
+{
+    TForm1 form;
+    form.setPrompts(std::make_unique<kvz::testing::ScriptedPrompts>());
+    form.Label4->setText(QStringLiteral("2.0.0.7"));
+    form.MenuItem11Click();
+    TForm2 *contact = form.informationWindows().contact();
+    QVERIFY(contact);
+    QCOMPARE(contact->Label5->text(), QStringLiteral("2.0.0.7"));
+    QCOMPARE(contact->Button1->geometry(), QRect(66, 190, 56, 75));
+    QCOMPARE(contact->Button1->text(), QStringLiteral("OK"));
+    QCOMPARE(contact->Image1->pos(), QPoint(327, 160));
+    QCOMPARE(contact->Image2->pos(), QPoint(327, 14));
+    QVERIFY(!contact->Image1->pixmap().isNull());
+    QVERIFY(!contact->Image2->pixmap().isNull());
+    delete contact;
+}
+
+void TestInformationDialogs::mailLabelHoverColours()
+{
+    bool flag = true;
+    TForm2 window(flag, QString(), {});
+    window.show();
+    QLabel *mail = window.MailLabel1;
+    QVERIFY(mail->font().underline());
+    QCOMPARE(textColour(mail), QColor(0, 0, 128));
+
+    sendEnter(mail);
+    QCOMPARE(textColour(mail), QColor(255, 0, 0));
+    QVERIFY(mail->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(mail->cursor().shape(), Qt::PointingHandCursor);
+
+    sendLeave(mail);
+    QCOMPARE(textColour(mail), QColor(0, 0, 128));
+    QVERIFY(!mail->testAttribute(Qt::WA_SetCursor));
+
+    // And again: hovering is not a one-off.
+    sendEnter(mail);
+    QCOMPARE(textColour(mail), QColor(255, 0, 0));
+}
+
+void TestInformationDialogs::mailLabelClickOpensMailLink()
+{
+    TForm1 form;
+    auto prompts = std::make_unique<kvz::testing::ScriptedPrompts>();
+    auto *recorder = prompts.get();
+    recorder->openUrlResult = false;   // no mail program: nothing is reported
+    form.setPrompts(std::move(prompts));
+    form.MenuItem11Click();
+    TForm2 *contact = form.informationWindows().contact();
+    QVERIFY(contact);
+
+    QTest::mouseClick(contact->MailLabel1, Qt::LeftButton);
+    QCOMPARE(recorder->openedUrls.size(), 1);
+    const QUrl url = recorder->openedUrls.constFirst();
+    QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(url.path(), QStringLiteral(" ") + kvz::contact::kEmail);
+    QCOMPARE(url.query(QUrl::FullyDecoded), QStringLiteral("subject=Tarvelon Software"));
+    QVERIFY(recorder->warnings.isEmpty());
+    QVERIFY(recorder->errors.isEmpty());
+    QVERIFY(contact->isVisible());
+    delete contact;
+}
+
+void TestInformationDialogs::aboutText_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+
+    const char *const lines[] = {
+        "     Program Zelmaro KVZ slúži na ",
+        "generovanie skúšobných otázok pre ",
+        "potreby rozličných organizácií a komisií ",
+        "ako sú testy, skúšky, maturity, štátne ",
+        "skúšky a rôzne skúšobné komisie. ",
+        "     Program je možné využiť všade tam, ",
+        "kde je potrebné zabezpečiť nezávislý ",
+        "výber čísiel, ktoré reprezentujú čísla ",
+        "skúšobných otázok, bez možnosti ",
+        "ovplyvňovania ľudským faktorom. ",
+        "     Program nahrádza klasický ",
+        "papierikový spôsob výberu otázok z ",
+        "\"klobúka\" a umožňuje tvorbu archívu ",
+        "generovaných otázok.",
+    };
+    int n = 0;
+    for (const char *line : lines) {
+        ++n;
+        QTest::addRow("line %d", n) << n << QString::fromUtf8(line);
+    }
+}
+
+void TestInformationDialogs::aboutText()
+{
+    QFETCH(int, line);
+    QFETCH(QString, text);
+
+    bool flag = true;
+    TForm5 window(flag);
+    const QStringList lines = window.Memo1->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines.at(line - 1), text);
+}
+
+void TestInformationDialogs::aboutControls()
+{
+    bool flag = true;
+    TForm5 window(flag);
+    QCOMPARE(window.Button1->geometry(), QRect(27, 161, 75, 73));
+    QCOMPARE(window.Button1->text(), QStringLiteral("OK"));
+    QCOMPARE(window.Button1->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(window.Button1->font().pixelSize(), 13);
+    QVERIFY(window.Button1->font().bold());
+
+    QCOMPARE(window.Memo1->geometry(), QRect(121, 0, 259, 387));
+    QVERIFY(!window.Memo1->isReadOnly());
+    QCOMPARE(window.Memo1->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(window.Memo1->font().pixelSize(), 12);
+    QVERIFY(window.Memo1->font().bold());
+    QCOMPARE(window.Memo1->palette().color(QPalette::Base), QColor(0, 128, 0));
+    QCOMPARE(window.Memo1->palette().color(QPalette::Text), QColor(255, 255, 255));
+
+    QCOMPARE(window.Image1->geometry(), QRect(10, 9, 100, 120));
+    QCOMPARE(window.Image2->geometry(), QRect(32, 276, 66, 87));
+    QVERIFY(!window.Image1->pixmap().isNull());
+    QVERIFY(!window.Image2->pixmap().isNull());
+
+    window.show();
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    QVERIFY(!flag);
+    QVERIFY(!window.isVisible());
+}
+
+void TestInformationDialogs::termsText()
+{
+    using namespace kvz::contact;
+    bool flag = true;
+    TForm4 window(flag);
+    QPlainTextEdit *memo = window.Memo1;
+    QCOMPARE(memo->geometry(), QRect(0, 0, 644, 473));
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->palette().color(QPalette::Base), QColor(0, 128, 0));
+    QCOMPARE(memo->palette().color(QPalette::Text), QColor(255, 255, 255));
+
+    const QStringList lines = memo->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 110);
+    QCOMPARE(lines.first(), QStringLiteral("ZELMARO KVZ"));
+    for (const QString &item : {kRightsHolder, kAddressLine1, kAddressLine2, kAddressLine3, kRegistrationNumber,
+                                kTaxNumber, kPhone, kEmail}) {
+        QVERIFY2(memo->toPlainText().contains(item), qPrintable(item));
+    }
+    QVERIFY(memo->toPlainText().contains(QStringLiteral("PODMIENKY POUŽÍVANIA")));
+}
+
+QTEST_MAIN(TestInformationDialogs)
+#include "tst_information_dialogs.moc"
