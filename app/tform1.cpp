@@ -357,6 +357,10 @@ void TForm1::connectCommands()
     connect(MenuItem19, &QAction::triggered, this, &TForm1::MenuItem19Click);
     connect(MenuItem20, &QAction::triggered, this, &TForm1::MenuItem20Click);
 
+    connect(SpeedButton[4], &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(MenuItem15, &QAction::triggered, this, &TForm1::SpeedButton4Click);
+    connect(MenuItem18, &QAction::triggered, this, &TForm1::MenuItem18Click);
+
     connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::RadioButton1Change);
     connect(RadioButton2, &QRadioButton::toggled, this, &TForm1::RadioButton2Change);
     for (int k = 1; k <= kSubjects; ++k) {

@@ -46,6 +46,8 @@ public:
     int subjectCount() const;          // k of the selected count button
     bool repetitionAllowed() const;    // RadioButton1 selected
     bool isDrawing() const { return m_drawing; }
+    qint64 drawPassCount() const { return m_drawPasses; }   // passes of the START loop since start-up
+    QLabel *countLabel(int k) const { return m_countLabels[static_cast<size_t>(k - 1)]; }   // digit above count button k
 
     // Status bar panel 0..2; the text is painted at once.
     void setStatusText(int panel, const QString &text);
@@ -143,10 +145,16 @@ private:
     std::array<QLabel *, kvz::kSubjects> m_countLabels{};
 
     bool m_drawing = false;   // the START loop is running
+    qint64 m_drawPasses = 0;
     bool m_closing = false;   // the window was closed; a running loop must not touch it
     // Commands whose shortcuts stay reachable in hidden menus; held disabled during a draw.
     std::array<QAction *, 7> m_heldActions{};
     std::array<bool, 7> m_heldEnabled{};
+
+    // ---- print-outs (print/)
+public:
+    void SpeedButton4Click();   // text protocol
+    void MenuItem18Click();     // picture of the window
 
     // ---- information windows and manuals (dialogs/)
 public:

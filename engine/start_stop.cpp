@@ -73,6 +73,7 @@ void TForm1::Button1Click()
 
 void TForm1::drawPass(int count, bool repetitionForbidden)
 {
+    ++m_drawPasses;
     for (int k = 1; k <= count; ++k) {
         const SubjectControls &s = subject(k);
         if (!s.activeBox->isChecked()) {

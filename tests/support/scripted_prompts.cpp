@@ -44,6 +44,7 @@ QString ScriptedPrompts::openFileName(QWidget *)
 
 bool ScriptedPrompts::setUpPrinter(QWidget *, QPrinter &printer)
 {
+    ++printerDialogs;
     return take(printerSetups, "printer dialog", QString())(printer);
 }
 

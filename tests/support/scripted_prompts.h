@@ -24,6 +24,7 @@ public:
     QStringList errors;
     QStringList proposedSaveNames;
     int openDialogs = 0;
+    int printerDialogs = 0;
     QList<QUrl> openedUrls;
     bool openUrlResult = true;
 

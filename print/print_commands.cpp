@@ -1,0 +1,72 @@
+// The two print-outs of the main window.
+#include "app/tform1.h"
+
+#include "print/protocol_layout.h"
+#include "print/protocol_printer.h"
+#include "print/window_picture.h"
+
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QRadioButton>
+
+using namespace kvz;
+
+namespace {
+
+// The protocol's texts as the window shows them now.
+ProtocolSource protocolSourceOf(const TForm1 &form)
+{
+    ProtocolSource source;
+    source.title = form.windowTitle();
+    source.savedAt = form.statusText(1);
+    source.printedAt = printMomentText(QDateTime::currentDateTime());
+    source.settingsCaption = form.GroupBox2->title();
+    source.repetitionCaption = (form.repetitionAllowed() ? form.RadioButton1 : form.RadioButton2)->text();
+    source.countCaption = form.GroupBox5->title();
+    const int count = form.subjectCount();
+    source.countDigit = form.countLabel(count)->text();
+    for (int k = 1; k <= count; ++k) {
+        const SubjectControls &s = form.subject(k);
+        ProtocolSubject subject;
+        subject.panelCaption = s.panel->title();
+        subject.name = s.nameEdit->text();
+        subject.rangeCaption = s.rangePanel->title();
+        subject.from = s.fromEdit->text();
+        subject.to = s.toEdit->text();
+        for (int i = 0; i < s.historyList->count(); ++i)
+            subject.history << s.historyList->item(i)->text();
+        source.subjects << subject;
+    }
+    return source;
+}
+
+} // namespace
+
+void TForm1::SpeedButton4Click()
+{
+    if (!m_state.OPEN)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!prompts().setUpPrinter(this, printer))
+        return;
+    QString error;
+    if (!printProtocol(printer, protocolLines(protocolSourceOf(*this)), &error))
+        prompts().error(this, error);
+}
+
+void TForm1::MenuItem18Click()
+{
+    if (!m_state.OPEN)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!prompts().setUpPrinter(this, printer))
+        return;
+    const QPixmap picture = windowPicture(*this);
+    QString error;
+    if (!printWindowPicture(printer, picture, &error))
+        prompts().error(this, error);
+}
