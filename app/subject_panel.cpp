@@ -2,6 +2,7 @@
 
 #include "app/style_table.h"
 #include "app/ui_texts.h"
+#include "app/widget_placement.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,28 +13,6 @@
 
 namespace kvz {
 
-namespace {
-
-template<typename W>
-W *named(W *widget, const char *name, const QString &accessibleName = {})
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    if (!accessibleName.isEmpty())
-        widget->setAccessibleName(accessibleName);
-    return widget;
-}
-
-// Places a child of a group box at client-area coordinates.
-void placeInGroupBox(QWidget *child, QPoint clientPos, QSize size = {})
-{
-    child->move(clientPos + style::kGroupBoxClientOrigin);
-    if (size.isValid())
-        child->resize(size);
-    else
-        child->adjustSize();
-}
-
-} // namespace
 
 SubjectControls buildSubjectPanel(int k, QWidget *parent)
 {

@@ -4,6 +4,7 @@
 #include "app/qt_prompts.h"
 #include "app/style_table.h"
 #include "app/ui_texts.h"
+#include "app/widget_placement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,29 +27,6 @@
 
 using namespace kvz;
 
-namespace {
-
-template<typename W>
-W *named(W *widget, const QString &name, const QString &accessibleName = {})
-{
-    widget->setObjectName(name);
-    if constexpr (std::is_base_of_v<QWidget, W>) {
-        if (!accessibleName.isEmpty())
-            widget->setAccessibleName(accessibleName);
-    }
-    return widget;
-}
-
-void placeInGroupBox(QWidget *child, QPoint clientPos, QSize size = {})
-{
-    child->move(clientPos + style::kGroupBoxClientOrigin);
-    if (size.isValid())
-        child->resize(size);
-    else
-        child->adjustSize();
-}
-
-} // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
