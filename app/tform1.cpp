@@ -7,6 +7,7 @@
 #include "app/widget_placement.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -216,6 +217,12 @@ void TForm1::buildSettingsPanel()
                          text::kRepetitionForbidden);
     placeInGroupBox(RadioButton2, style::kRepetitionForbidden);
     RadioButton2->setChecked(true);
+    // Without a group of their own the two would count the subject-count buttons
+    // nested in this panel as members of their switch.
+    auto *repetitionSwitch = new QButtonGroup(GroupBox2);
+    repetitionSwitch->setObjectName(QStringLiteral("RepetitionSwitch"));
+    repetitionSwitch->addButton(RadioButton1);
+    repetitionSwitch->addButton(RadioButton2);
     CheckBox11 = named(new QCheckBox(text::kShowTexts, GroupBox2), QStringLiteral("CheckBox11"), text::kShowTexts);
     placeInGroupBox(CheckBox11, style::kShowTexts);
 
@@ -348,6 +355,7 @@ void TForm1::connectCommands()
                 subjectCountChange(k);
         });
         connect(s.activeBox, &QCheckBox::toggled, this, [this, k](bool checked) { CheckBoxChange(k, checked); });
+        connect(s.questionButton, &QPushButton::clicked, this, [this, k] { questionButtonClick(k); });
     }
 }
 

@@ -24,6 +24,8 @@ class QStatusBar;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TForm6;
+class TForm7;
 
 // The main window. It owns the generator state and hosts every command of the
 // program; the handlers live in the folder of their subsystem.
@@ -66,6 +68,13 @@ public:
     // ---- draw cycle (engine/)
     void Button1Click();   // START
     void Button2Click();   // STOP
+
+    // ---- results window and question editor (results/)
+    void openResultsWindow();          // after STOP with CheckBox11 ticked
+    void pripravplochuvysledkov();     // lays out and fills FORM6
+    void questionButtonClick(int k);   // Button5Click .. Button14Click: the editor for subject k
+    QPointer<TForm6> FORM6;            // the open results window, if any
+    QPointer<TForm7> FORM7;            // the open question editor, if any
 
     // ---- switches (engine/)
     void RadioButton1Change(bool checked);

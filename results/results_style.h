@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/style_table.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Colours, fonts and fixed geometry of the results window and the question editor.
+// Positions are pixels of the window's client area.
+namespace kvz::results_style {
+
+// Colours
+inline const QColor kMoneyGreen = style::kMoneyGreen;   // window backgrounds, first band
+inline const QColor kWhite = style::kWhite;             // every second visible band
+inline const QColor kCaptionColour{0, 0, 0};
+inline const QColor kNumberColour{255, 0, 0};
+inline const QColor kMemoTextColour{0, 0, 0};
+inline const QColor kConfirmColour{255, 0, 0};
+
+// Results window: bands 800 wide stacked from the top; in each band the number on
+// the left and the question text docked to the right.
+inline constexpr QSize kResultsClientSize{800, 629};
+inline constexpr int kResultsMemoWidth = 680;
+
+// Question editor.
+inline constexpr QSize kEditorClientSize{800, 637};
+inline constexpr QRect kEditorMemo{0, 0, 800, 510};
+inline constexpr QRect kConfirmButton{590, 560, 190, 50};
+
+// Fonts
+QFont bandCaptionFont();   // Arial bold 15 px
+QFont numberFont();        // Arial bold 40 px; the band table sets a point size
+QFont resultsMemoFont();   // Arial Narrow bold 16 px
+QFont editorMemoFont();    // Arial 13 px
+QFont confirmFont();       // Arial bold 16 px
+
+void setMemoColours(QWidget *memo, const QColor &background, const QColor &text);
+
+// A dialog with a title bar holding only the close box, kept on top, of a fixed
+// client size, on a money-green background; it is destroyed when closed.
+void makeSecondaryWindow(QWidget *window, QSize clientSize, const QString &caption);
+// Places `window` centred on `mainWindow`.
+void centreOn(QWidget *window, const QWidget *mainWindow);
+
+} // namespace kvz::results_style

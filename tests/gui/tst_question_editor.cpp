@@ -1,0 +1,303 @@
+#include "support/form_fixture.h"
+
+#include "results/tform6.h"
+#include "results/tform7.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace kvz;
+using namespace kvz::testing;
+
+namespace {
+
+const QColor kMoneyGreen(192, 220, 192);
+
+QString subjectName(int k) { return QStringLiteral("Predmet číslo %1").arg(k); }
+
+// Ten subjects in use, each with a name, a to edit and two stored questions
+// (slots 1 and 3; slot 2 holds "w").
+void prepareSubjects(FormFixture &f)
+{
+    f.showGenerator(10);
+    for (int k = 1; k <= kSubjects; ++k) {
+        const SubjectControls &s = f.form->subject(k);
+        s.nameEdit->setText(subjectName(k));
+        s.fromEdit->setText(QStringLiteral("1"));
+        s.toEdit->setText(QStringLiteral("3"));
+        f.form->state().OTAZKYX.setText(k, 1, QStringLiteral("1: Prvá otázka %1").arg(k).toUtf8());
+        f.form->state().OTAZKYX.setText(k, 3, QStringLiteral("3: Tretia otázka %1").arg(k).toUtf8());
+        f.form->state().kon(k) = 3;
+    }
+}
+
+TForm7 *openEditor(FormFixture &f, int k)
+{
+    QTest::mouseClick(f.form->subject(k).questionButton, Qt::LeftButton);
+    return f.form->FORM7;
+}
+
+struct SubjectSnapshot
+{
+    QStringList texts;   // slots 1..500
+    std::int32_t kon;
+    QString from, to;
+
+    static SubjectSnapshot of(TForm1 &w, int k)
+    {
+        SubjectSnapshot s;
+        for (int n = 1; n <= kQuestions; ++n)
+            s.texts << QString::fromUtf8(w.state().OTAZKYX.text(k, n));
+        s.kon = w.state().kon(k);
+        s.from = w.subject(k).fromEdit->text();
+        s.to = w.subject(k).toEdit->text();
+        return s;
+    }
+    bool operator==(const SubjectSnapshot &) const = default;
+};
+
+QString numberedList(int count)
+{
+    QStringList lines;
+    for (int n = 1; n <= count; ++n)
+        lines << QStringLiteral("%1) Otázka %1").arg(n);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+class QuestionEditorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachButtonOpensItsSubject_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("k");
+        QTest::newRow("Button6, subject I") << "Button6" << 1;
+        QTest::newRow("Button5, subject II") << "Button5" << 2;
+        QTest::newRow("Button7, subject III") << "Button7" << 3;
+        QTest::newRow("Button8, subject IV") << "Button8" << 4;
+        QTest::newRow("Button9, subject V") << "Button9" << 5;
+        QTest::newRow("Button10, subject VI") << "Button10" << 6;
+        QTest::newRow("Button11, subject VII") << "Button11" << 7;
+        QTest::newRow("Button12, subject VIII") << "Button12" << 8;
+        QTest::newRow("Button13, subject IX") << "Button13" << 9;
+        QTest::newRow("Button14, subject X") << "Button14" << 10;
+    }
+
+    void eachButtonOpensItsSubject()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, k);
+
+        FormFixture f;
+        prepareSubjects(f);
+        QTest::mouseClick(f.form->findChild<QPushButton *>(button), Qt::LeftButton);
+
+        TForm7 *editor = f.form->FORM7;
+        QVERIFY(editor);
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QCOMPARE(editor->windowTitle(), QStringLiteral(" ") + subjectName(k) + QStringLiteral(" "));
+        QCOMPARE(int(f.form->state().OTAZKAINDEX), k);
+        QCOMPARE(editor->Memo1->toPlainText(),
+                 QStringLiteral("1: Prvá otázka %1\n3: Tretia otázka %1").arg(k));   // "w" slots skipped
+        QVERIFY(!f.form->isEnabled());
+        QVERIFY(editor->isEnabled());
+        QVERIFY(editor->Memo1->isEnabled());
+        QVERIFY(editor->Button1->isEnabled());
+    }
+
+    void editorWindow()
+    {
+        FormFixture f;
+        prepareSubjects(f);
+        TForm7 *w = openEditor(f, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        QVERIFY(w->isWindow());
+        QCOMPARE(w->size(), QSize(800, 637));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QCOMPARE(w->palette().color(QPalette::Window), kMoneyGreen);
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY((w->frameGeometry().center() - f.form->frameGeometry().center()).manhattanLength() <= 40);
+
+        QCOMPARE(w->Memo1->objectName(), QStringLiteral("Memo1"));
+        QCOMPARE(w->Memo1->geometry(), QRect(0, 0, 800, 510));
+        QCOMPARE(w->Memo1->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w->Memo1->font().pixelSize(), 13);
+        QCOMPARE(w->Memo1->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(w->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(w->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+
+        QCOMPARE(w->Button1->objectName(), QStringLiteral("Button1"));
+        QCOMPARE(w->Button1->text(), QStringLiteral("POTVRDIŤ ?!"));
+        QCOMPARE(w->Button1->font().family(), QStringLiteral("Arial"));
+        QVERIFY(w->Button1->font().bold());
+        QCOMPARE(w->Button1->font().pixelSize(), 16);
+        QCOMPARE(w->Button1->palette().color(QPalette::ButtonText), QColor(Qt::red));
+        const QRect button = w->Button1->geometry();
+        QVERIFY(QRect(400, 510, 400, 127).contains(button));   // lower right, below the text area
+    }
+
+    void confirmWritesOnlyItsSubject_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("kon");
+        QTest::addColumn<QStringList>("texts");   // slots 1.. that hold text; the rest hold "w"
+
+        QTest::newRow("two questions") << "1) Prvá otázka\n2) Druhá otázka" << "2" << 2
+                                       << QStringList{"1: Prvá otázka", "2: Druhá otázka"};
+        QTest::newRow("empty text area") << "" << "10" << 0 << QStringList{};
+        QTest::newRow("no question number") << "Otázky bez čísel" << "0" << 0 << QStringList{};
+        QTest::newRow("typed numbers renumbered, lines joined")
+            << "Úvod\n5) A\nb\n7. C" << "2" << 2 << QStringList{"1: Ab", "2: C"};
+        QTest::newRow("no-break space kept") << QStringLiteral("1)\u00a0Kto?") << "1" << 1
+                                             << QStringList{QStringLiteral("1:\u00a0Kto?")};
+        QStringList fiveHundred;
+        for (int n = 1; n <= 500; ++n)
+            fiveHundred << QStringLiteral("%1: Otázka %1").arg(n);
+        QTest::newRow("501 questions") << numberedList(501) << "500" << 500 << fiveHundred;
+    }
+
+    void confirmWritesOnlyItsSubject()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, to);
+        QFETCH(int, kon);
+        QFETCH(QStringList, texts);
+
+        FormFixture f;
+        prepareSubjects(f);
+        TForm1 &w = *f.form;
+        const int k = 3;
+        std::array<SubjectSnapshot, kSubjects> before;
+        for (int j = 1; j <= kSubjects; ++j)
+            before[static_cast<size_t>(j - 1)] = SubjectSnapshot::of(w, j);
+
+        QPointer<TForm7> editor = openEditor(f, k);
+        editor->Memo1->setPlainText(typed);
+        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+
+        QVERIFY(w.isEnabled());
+        QTRY_VERIFY(!editor);
+        QCOMPARE(w.subject(k).toEdit->text(), to);
+        QCOMPARE(w.state().kon(k), kon);
+        for (int n = 1; n <= kQuestions; ++n) {
+            const QString expected = n <= texts.size() ? texts[n - 1] : QStringLiteral("w");
+            QCOMPARE(QString::fromUtf8(w.state().OTAZKYX.text(k, n)), expected);
+        }
+        QCOMPARE(w.subject(k).fromEdit->text(), before[k - 1].from);
+        for (int j = 1; j <= kSubjects; ++j) {
+            if (j != k)
+                QVERIFY2(SubjectSnapshot::of(w, j) == before[static_cast<size_t>(j - 1)], qPrintable(QString::number(j)));
+        }
+    }
+
+    void closeBoxChangesNothing()
+    {
+        FormFixture f;
+        prepareSubjects(f);
+        TForm1 &w = *f.form;
+        const SubjectSnapshot before = SubjectSnapshot::of(w, 2);
+
+        QPointer<TForm7> editor = openEditor(f, 2);
+        editor->Memo1->setPlainText(QStringLiteral("1) Nová otázka"));
+        editor->close();
+
+        QVERIFY(w.isEnabled());
+        QTRY_VERIFY(!editor);
+        QVERIFY(SubjectSnapshot::of(w, 2) == before);
+
+        // Reopening shows the stored texts, not the abandoned edit.
+        editor = openEditor(f, 2);
+        QCOMPARE(editor->Memo1->toPlainText(), QStringLiteral("1: Prvá otázka 2\n3: Tretia otázka 2"));
+        editor->close();
+    }
+
+    void reopenedListConfirmsToTheSameTexts()
+    {
+        FormFixture f;
+        f.showGenerator(1);
+        TForm1 &w = *f.form;
+        QPointer<TForm7> editor = openEditor(f, 1);
+        QVERIFY(editor->Memo1->toPlainText().isEmpty());   // a subject without texts
+        editor->Memo1->setPlainText(QStringLiteral("1) Prvá otázka\n2) Druhá otázka"));
+        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        QTRY_VERIFY(!editor);
+        const SubjectSnapshot confirmed = SubjectSnapshot::of(w, 1);
+
+        editor = openEditor(f, 1);
+        QCOMPARE(editor->Memo1->toPlainText(), QStringLiteral("1: Prvá otázka\n2: Druhá otázka"));
+        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        QTRY_VERIFY(!editor);
+        QVERIFY(SubjectSnapshot::of(w, 1) == confirmed);
+    }
+
+    void pastedListShowsInTheResultsWindow()
+    {
+        FormFixture f;
+        f.showGenerator(2);
+        TForm1 &w = *f.form;
+        const QStringList questions = {
+            QStringLiteral("Vysvetlite Ohmov zákon a uveďte príklad."),
+            QStringLiteral("Čo je elektrický odpor? Ako závisí od teploty?"),
+            QStringLiteral("Popíšte sériové a paralelné zapojenie rezistorov."),
+            QStringLiteral("Ľudská bezpečnosť pri práci s elektrinou: zásady."),
+        };
+        QString list = QStringLiteral("Otázky z elektrotechniky\n");
+        for (int n = 1; n <= questions.size(); ++n)
+            list += QStringLiteral("%1. %2\n").arg(n).arg(questions[n - 1]);
+
+        QPointer<TForm7> editor = openEditor(f, 1);
+        QApplication::clipboard()->setText(list);
+        editor->Memo1->setFocus();
+        editor->Memo1->paste();
+        if (editor->Memo1->toPlainText() != list)   // a platform without a clipboard
+            editor->Memo1->insertPlainText(list);
+        QCOMPARE(editor->Memo1->toPlainText(), list);
+        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        QTRY_VERIFY(!editor);
+        QCOMPARE(w.subject(1).toEdit->text(), QStringLiteral("4"));
+
+        w.CheckBox11->setChecked(true);
+        f.drawOnce();
+        QVERIFY(w.FORM6);
+        const int n = f.number(1).toInt();
+        QVERIFY(n >= 1 && n <= 4);
+        const TForm6::Band &band = w.FORM6->band(1);
+        QCOMPARE(band.Label->text(), QString::number(n));
+        QCOMPARE(band.Memo->toPlainText(), QStringLiteral("%1: %2").arg(n).arg(questions[n - 1]));
+        QVERIFY(w.FORM6->band(2).Memo->toPlainText().isEmpty());   // subject II has no texts
+        w.FORM6->close();
+    }
+
+    void listWithoutNumbersIsRefusedByStart()
+    {
+        FormFixture f;
+        f.showGenerator(4);
+        TForm1 &w = *f.form;
+        QPointer<TForm7> editor = openEditor(f, 1);
+        editor->Memo1->setPlainText(QStringLiteral("Žiadne čísla otázok"));
+        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        QTRY_VERIFY(!editor);
+        QCOMPARE(w.subject(1).toEdit->text(), QStringLiteral("0"));
+
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QCOMPARE(f.prompts->warnings, QStringList{QStringLiteral("Chybné zadanie hodnoty!!!")});
+        QVERIFY(w.subject(1).toEdit->text().isEmpty());
+        QVERIFY(!w.isDrawing());
+        QVERIFY(f.history(1).isEmpty());
+    }
+};
+
+QTEST_MAIN(QuestionEditorTest)
+#include "tst_question_editor.moc"

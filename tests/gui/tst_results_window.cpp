@@ -1,0 +1,261 @@
+#include "support/form_fixture.h"
+
+#include "results/tform6.h"
+
+#include <QCheckBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace kvz;
+using namespace kvz::testing;
+
+namespace {
+
+const QColor kMoneyGreen(192, 220, 192);
+const QColor kWhite(255, 255, 255);
+
+// A generator with `count` subjects in use, the active ones given by `flags`
+// ("1" active), each showing number j as if a draw had just ended.
+void prepareDraw(FormFixture &f, int count, const QString &flags)
+{
+    f.showGenerator(count);
+    for (int j = 1; j <= kSubjects; ++j) {
+        const SubjectControls &s = f.form->subject(j);
+        s.activeBox->setChecked(flags[j - 1] == u'1');
+        s.numberLabel->setText(s.activeBox->isChecked() ? QString::number(j) : QString());
+    }
+}
+
+void settle(TForm6 *window)
+{
+    window->layout()->activate();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class ResultsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowAndItsBands()
+    {
+        FormFixture f;
+        prepareDraw(f, 1, "1000000000");
+        f.form->openResultsWindow();
+        TForm6 *w = f.form->FORM6;
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+
+        QCOMPARE(w->windowTitle(), QStringLiteral("Výsledky cyklu generovania"));
+        QVERIFY(w->isWindow());
+        QCOMPARE(w->size(), QSize(800, 629));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QCOMPARE(w->palette().color(QPalette::Window), kMoneyGreen);
+        const Qt::WindowFlags flags = w->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+        const QPoint mainCentre = f.form->frameGeometry().center();
+        QVERIFY2((w->frameGeometry().center() - mainCentre).manhattanLength() <= 40,
+                 qPrintable(QStringLiteral("results window not centred on the main window")));
+
+        for (int j = 1; j <= kSubjects; ++j) {
+            const TForm6::Band &b = w->band(j);
+            QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("GroupBox%1").arg(j)), b.GroupBox);
+            QCOMPARE(b.GroupBox->findChild<QLabel *>(QStringLiteral("Label%1").arg(j)), b.Label);
+            QCOMPARE(b.GroupBox->findChild<QPlainTextEdit *>(QStringLiteral("Memo%1").arg(j)), b.Memo);
+            QVERIFY(b.Memo->isReadOnly());
+
+            const QFont caption = b.GroupBox->font();
+            QCOMPARE(caption.family(), QStringLiteral("Arial"));
+            QVERIFY(caption.bold());
+            QCOMPARE(caption.pixelSize(), 15);
+            QCOMPARE(b.GroupBox->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+            QCOMPARE(b.Label->font().family(), QStringLiteral("Arial"));
+            QVERIFY(b.Label->font().bold());
+            QCOMPARE(b.Label->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+            const QFont memo = b.Memo->font();
+            QCOMPARE(memo.family(), QStringLiteral("Arial Narrow"));
+            QVERIFY(memo.bold());
+            QCOMPARE(memo.pixelSize(), 16);
+            QCOMPARE(b.Memo->palette().color(QPalette::Text), QColor(Qt::black));
+        }
+
+        // Band I: 800 wide from the top, the number left, the text 680 wide on the right.
+        settle(w);
+        const TForm6::Band &b = w->band(1);
+        QCOMPARE(b.GroupBox->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(b.GroupBox->width(), 800);
+        QCOMPARE(b.Memo->width(), 680);
+        QVERIFY(b.GroupBox->width() - b.Memo->geometry().right() <= 4);
+        QVERIFY(b.Label->geometry().right() < b.Memo->x());
+        QVERIFY(b.Label->x() <= 4);
+    }
+
+    void bandsFollowTheVisibleSubjects_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<QString>("bands");   // '.' hidden, 'G' green, 'W' white
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("points");
+
+        QTest::newRow("1 band") << 1 << "1111111111" << "G........." << 150 << 50;
+        QTest::newRow("2 bands") << 2 << "1111111111" << "GW........" << 150 << 50;
+        QTest::newRow("3 bands") << 3 << "1111111111" << "GWG......." << 150 << 50;
+        QTest::newRow("4 bands") << 4 << "1111111111" << "GWGW......" << 150 << 50;
+        QTest::newRow("5 bands") << 5 << "1111111111" << "GWGWG....." << 120 << 50;
+        QTest::newRow("6 bands") << 6 << "1111111111" << "GWGWGW...." << 100 << 50;
+        QTest::newRow("7 bands") << 7 << "1111111111" << "GWGWGWG..." << 85 << 50;
+        QTest::newRow("8 bands") << 8 << "1111111111" << "GWGWGWGW.." << 75 << 43;
+        QTest::newRow("9 bands") << 9 << "1111111111" << "GWGWGWGWG." << 66 << 36;
+        QTest::newRow("10 bands") << 10 << "1111111111" << "GWGWGWGWGW" << 60 << 30;
+        QTest::newRow("4 in use, II and IV inactive") << 4 << "1010111111" << "G.W......." << 150 << 50;
+        QTest::newRow("8 in use, 5 active") << 8 << "1101010111" << "GW.G.W.G.." << 120 << 50;
+    }
+
+    void bandsFollowTheVisibleSubjects()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, active);
+        QFETCH(QString, bands);
+        QFETCH(int, height);
+        QFETCH(int, points);
+
+        FormFixture f;
+        prepareDraw(f, count, active);
+        f.form->openResultsWindow();
+        TForm6 *w = f.form->FORM6;
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        settle(w);
+
+        int top = 0;
+        for (int j = 1; j <= kSubjects; ++j) {
+            const TForm6::Band &b = w->band(j);
+            const QChar expected = bands[j - 1];
+            QCOMPARE(b.GroupBox->isVisible(), expected != u'.');
+            if (j <= count) {   // bands in use get the size even when hidden
+                QCOMPARE(b.GroupBox->maximumHeight(), height);
+                QCOMPARE(b.Label->font().pointSize(), points);
+            }
+            if (expected == u'.')
+                continue;
+            // Stacked from the top; hidden bands take no space.
+            QCOMPARE(b.GroupBox->geometry(), QRect(0, top, 800, height));
+            top += height;
+            const QColor colour = expected == u'G' ? kMoneyGreen : kWhite;
+            QCOMPARE(b.GroupBox->palette().color(QPalette::Window), colour);
+            QCOMPARE(b.Memo->palette().color(QPalette::Base), colour);
+            QCOMPARE(b.Label->text(), QString::number(j));
+        }
+    }
+
+    void noActiveSubjectKeepsTheLaidOutSizes()
+    {
+        FormFixture f;
+        prepareDraw(f, 4, "0000111111");
+        f.form->openResultsWindow();
+        TForm6 *w = f.form->FORM6;
+        for (int j = 1; j <= kSubjects; ++j) {
+            QVERIFY(w->band(j).GroupBox->isHidden());
+            QCOMPARE(w->band(j).GroupBox->maximumHeight(), 60);
+            QCOMPARE(w->band(j).Label->font().pixelSize(), 40);
+        }
+    }
+
+    void captionsNumbersAndQuestionTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QByteArray>("slot");   // what OTAZKYX holds for that number
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("memo");
+
+        QTest::newRow("question text shown")
+            << "Matematika" << "7" << QByteArray("7: Koľko je dva a dva?") << " Matematika "
+            << "7: Koľko je dva a dva?";
+        QTest::newRow("no text entered") << "Fyzika" << "12" << QByteArray("w") << " Fyzika " << "";
+        QTest::newRow("empty slot") << "Fyzika" << "12" << QByteArray() << " Fyzika " << "";
+        QTest::newRow("empty name") << "" << "500" << QByteArray("500: Posledná") << "  " << "500: Posledná";
+        QTest::newRow("ampersand in the name")
+            << "Fyzika & chémia" << "1" << QByteArray("1: Hustota") << " Fyzika && chémia " << "1: Hustota";
+    }
+
+    void captionsNumbersAndQuestionTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, caption);
+        QFETCH(QString, memo);
+
+        FormFixture f;
+        prepareDraw(f, 3, "0110000000");
+        const int n = number.toInt();
+        f.form->subject(3).nameEdit->setText(name);
+        f.form->subject(3).numberLabel->setText(number);
+        f.form->state().OTAZKYX.setText(3, n, slot);
+        f.form->state().OTAZKYX.setText(2, n, "wrong row");   // subject II's row is not subject III's
+        f.form->openResultsWindow();
+
+        const TForm6::Band &b = f.form->FORM6->band(3);
+        QCOMPARE(b.GroupBox->title(), caption);
+        QCOMPARE(b.Label->text(), number);
+        QCOMPARE(b.Memo->toPlainText(), memo);
+    }
+
+    void stopOpensTheWindowUntilItIsClosed()
+    {
+        FormFixture f;
+        f.showGenerator(2);
+        TForm1 &w = *f.form;
+        w.CheckBox11->setChecked(true);
+        w.state().OTAZKYX.setText(1, 3, "3: Tretia otázka");
+        w.subject(1).fromEdit->setText(QStringLiteral("3"));
+        w.subject(1).toEdit->setText(QStringLiteral("3"));
+
+        f.drawOnce();
+        QVERIFY(!w.isDrawing());   // the START loop ended after STOP
+        QCOMPARE(w.state().I, 1);
+        QPointer<TForm6> first = w.FORM6;
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QVERIFY(first->isEnabled());
+        QVERIFY(!w.isEnabled());
+        QCOMPARE(first->band(1).Label->text(), QStringLiteral("3"));
+        QCOMPARE(first->band(1).Memo->toPlainText(), QStringLiteral("3: Tretia otázka"));
+        QCOMPARE(first->band(2).Label->text(), f.number(2));
+
+        first->close();   // its close box
+        QVERIFY(w.isEnabled());
+        QTRY_VERIFY(!first);
+
+        f.drawOnce();   // START works again and opens a fresh window
+        QVERIFY(w.FORM6);
+        QVERIFY(!w.isEnabled());
+        QCOMPARE(f.history(1), (QStringList{"3", "---", "3"}));
+        w.FORM6->close();
+        QVERIFY(w.isEnabled());
+    }
+
+    void noWindowWithoutShowingTexts()
+    {
+        FormFixture f;
+        f.showGenerator(4);
+        f.drawOnce();
+        QVERIFY(!f.form->FORM6);
+        QVERIFY(f.form->findChildren<TForm6 *>().isEmpty());
+        QVERIFY(f.form->isEnabled());
+        QVERIFY(f.form->Button1->isEnabled());
+    }
+};
+
+QTEST_MAIN(ResultsWindowTest)
+#include "tst_results_window.moc"
