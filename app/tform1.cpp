@@ -294,10 +294,16 @@ void TForm1::buildStatusBar()
     const QFrame::Shadow shadows[3] = {QFrame::Sunken, QFrame::Raised, QFrame::Plain};
     for (int i = 0; i < 3; ++i) {
         auto *panel = named(new QLabel(StatusBar1), QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFixedWidth(style::kStatusPanelWidths[i]);
         panel->setFrameShape(i == 2 ? QFrame::NoFrame : QFrame::Panel);
         panel->setFrameShadow(shadows[i]);
-        StatusBar1->addWidget(panel);
+        // The last panel takes the rest of the bar, so a long message is not cut off.
+        if (i == 2) {
+            panel->setMinimumWidth(style::kStatusPanelWidths[i]);
+            StatusBar1->addWidget(panel, 1);
+        } else {
+            panel->setFixedWidth(style::kStatusPanelWidths[i]);
+            StatusBar1->addWidget(panel);
+        }
         StatusPanel[static_cast<size_t>(i)] = panel;
     }
     setStatusBar(StatusBar1);
