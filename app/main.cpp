@@ -3,6 +3,7 @@
 #include "app/ui_texts.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -11,6 +12,9 @@ int main(int argc, char *argv[])
     kvz::style::installFontSubstitutions();
 
     TForm1 form;
+    // Fill the screen also where no window manager carries out the maximizing.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        form.resize(screen->availableGeometry().size());
     form.showMaximized();
     return application.exec();
 }
