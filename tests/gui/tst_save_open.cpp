@@ -624,18 +624,16 @@ private slots:
         TForm1 &w = *f.form;
         QTemporaryDir dir;
         const QString path = recordFile(dir, QStringLiteral("g.kvz"), {sampleRecord("3")});
-        w.MenuItem6Click();
-        w.subject(1).nameEdit->setText(QStringLiteral("Pred otvorením"));
-        f.prompts->answers << true << false;
-        f.prompts->openNames << path;
-
         bool checked = false;
         bool drew = false;
-        QTimer::singleShot(800, &w, [&] {
-            // Open waits with OPEN set and nothing of the record applied yet.
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, &w, [&] {
+            // Open's long wait: OPEN is set and nothing of the record is applied yet.
+            if (checked || !w.state().OPEN)
+                return;
             checked = true;
             QVERIFY(w.isFileBusy());
-            QVERIFY(w.state().OPEN);
             QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Pred otvorením"));
             QVERIFY(w.Button1->isVisible() && w.Button1->isEnabled());
             // Should START get through, it is stopped again at once.
@@ -653,6 +651,11 @@ private slots:
             w.Button3Click();                                        // CLEAR
             QVERIFY(!w.close());                                     // no close query meanwhile
         });
+        w.MenuItem6Click();
+        w.subject(1).nameEdit->setText(QStringLiteral("Pred otvorením"));
+        f.prompts->answers << true << false;
+        f.prompts->openNames << path;
+        poll.start();
         w.OtvorKVZClick();
 
         QVERIFY(checked);
