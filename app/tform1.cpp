@@ -363,6 +363,19 @@ void TForm1::connectCommands()
         connect(s.activeBox, &QCheckBox::toggled, this, [this, k](bool checked) { CheckBoxChange(k, checked); });
         connect(s.questionButton, &QPushButton::clicked, this, [this, k] { questionButtonClick(k); });
     }
+
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(MenuItem17, &QAction::triggered, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(MenuItem16, &QAction::triggered, this, &TForm1::Button4Click);
+    connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
+    connect(SpeedButton[1], &QToolButton::clicked, this, &TForm1::MenuItem6Click);
+    connect(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
+    connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
+    connect(MenuItem2, &QAction::triggered, this, &TForm1::OtvorKVZClick);
+    connect(SpeedButton[2], &QToolButton::clicked, this, &TForm1::OtvorKVZClick);
+    connect(MenuItem3, &QAction::triggered, this, &TForm1::UlozAkoKVZClick);
+    connect(SpeedButton[3], &QToolButton::clicked, this, &TForm1::UlozAkoKVZClick);
 }
 
 int TForm1::subjectCount() const
@@ -469,7 +482,8 @@ void TForm1::ResizeImage2Click()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (!ZatvorCentral()) {
+    // While Save or Open waits, the request is refused; the user closes again afterwards.
+    if (m_fileBusy || !ZatvorCentral()) {
         event->ignore();
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/subject_controls.h"
 #include "dialogs/information_windows.h"
 #include "engine/random_source.h"
+#include "files/save_outcome.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -83,8 +84,18 @@ public:
     void CheckBoxChange(int k, bool checked);  // CheckBox1Change .. CheckBox10Change
     void applyStartAvailability();
 
-    // ---- reset and lifecycle commands (engine/)
-    bool ZatvorCentral();   // close query; true when the window may close
+    // ---- reset and lifecycle commands (engine/), Save and Open (files/)
+    void Button3Click();     // CLEAR
+    void Button4Click();     // RESET
+    void MenuItem6Click();   // New
+    void MenuItem7Click();   // Close
+    void MenuItem5Click();   // Exit: closes the window through the close query
+    bool ZatvorCentral();    // close query; true when the window may close
+    void UlozAkoKVZClick();  // Save
+    kvz::SaveOutcome UlozitAkoKVZ(QString &fileName);   // fileName receives the name written to
+    void OtvorKVZClick();    // Open
+    // Save or Open is waiting with the event loop running; commands are held back.
+    bool isFileBusy() const { return m_fileBusy; }
 
     // ---- controls named as the program's documents name them
     QScrollArea *ScrollArea = nullptr;
@@ -156,6 +167,7 @@ private:
     bool m_drawing = false;   // the START loop is running
     qint64 m_drawPasses = 0;
     bool m_closing = false;   // the window was closed; a running loop must not touch it
+    bool m_fileBusy = false;  // Save or Open is waiting; see isFileBusy()
     // Commands whose shortcuts stay reachable in hidden menus; held disabled during a draw.
     std::array<QAction *, 7> m_heldActions{};
     std::array<bool, 7> m_heldEnabled{};

@@ -1,14 +1,155 @@
-// Reset and lifecycle commands of the main window.
+// Reset and lifecycle commands of the main window: CLEAR, RESET, New, Close,
+// Exit and the close query.
 #include "app/tform1.h"
 
+#include "app/ui_texts.h"
 #include "engine/lifecycle_texts.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
 using namespace kvz;
+
+void TForm1::Button3Click()
+{
+    if (m_fileBusy || m_drawing)
+        return;
+    setStatusText(2, text::kStatusClear);
+    if (prompts().question(this, text::kAskClear)) {
+        m_state.resetDrawCounters();
+        for (const SubjectControls &s : m_subjects) {
+            s.numberLabel->clear();
+            s.historyList->clear();
+        }
+        Button3->setEnabled(false);
+        Button4->setEnabled(false);
+        MenuItem16->setEnabled(false);
+        MenuItem17->setEnabled(false);
+    }
+    setStatusText(2, text::kStatusReady);
+}
+
+void TForm1::Button4Click()
+{
+    if (m_fileBusy || m_drawing)
+        return;
+    for (const SubjectControls &s : m_subjects)
+        s.numberLabel->clear();
+    Button4->setEnabled(false);
+    MenuItem16->setEnabled(false);
+    setStatusText(2, text::kStatusReady);
+}
+
+void TForm1::MenuItem6Click()
+{
+    if (m_fileBusy || m_drawing)
+        return;
+    const bool wasOpen = m_state.OPEN;
+    if (wasOpen) {
+        if (!prompts().question(this, text::kAskNew))
+            return;
+        if (prompts().question(this, text::kAskSaveOnNew) && UlozitAkoKVZ(MENOSUBORUKVZ) == SaveOutcome::Failed)
+            return;
+    }
+
+    Image2->show();
+    ResizeImage2(QStringLiteral("bottom"));
+    setWindowTitle(text::kTitlePrefix + text::kDefaultFileName);
+    m_state.resetDrawCounters();
+    Button1->setEnabled(true);
+    Button2->setEnabled(false);
+
+    for (int k = 1; k <= kSubjects; ++k)
+        subject(k).panel->setVisible(k <= 4);
+    GroupBox2->show();
+    GroupBox3->show();
+    if (!wasOpen) {
+        for (int k = 1; k <= 4; ++k) {
+            subject(k).panel->setEnabled(true);
+            subject(k).activeBox->setEnabled(true);
+        }
+        GroupBox5->setEnabled(true);
+    }
+
+    for (const SubjectControls &s : m_subjects)
+        s.numberLabel->clear();
+    for (const SubjectControls &s : m_subjects) {
+        s.fromEdit->setText(text::kDefaultFrom);
+        s.toEdit->setText(text::kDefaultTo);
+        s.nameEdit->setText(text::kDefaultSubjectName);
+        s.historyList->clear();
+        if (wasOpen)   // a generator closed before keeps its Active boxes
+            s.activeBox->setChecked(true);
+    }
+    RadioButton2->setChecked(true);
+    subject(4).countButton->setChecked(true);
+    CheckBox11->setChecked(false);
+    m_state.clearQuestionTexts();
+
+    for (QAction *a : {MenuItem3, MenuItem7, MenuItem14, MenuItem16, MenuItem17})
+        a->setEnabled(true);
+    MenuItem4->menuAction()->setEnabled(true);
+    if (!wasOpen)
+        MenuItem13->menuAction()->setEnabled(true);
+    for (int i = 3; i <= 5; ++i)
+        SpeedButton[static_cast<size_t>(i)]->setEnabled(true);
+    SpeedButton[6]->setEnabled(false);
+    m_state.OPEN = true;
+}
+
+void TForm1::MenuItem7Click()
+{
+    if (m_fileBusy || m_drawing || !m_state.OPEN)
+        return;
+    if (!prompts().question(this, text::kAskClose))
+        return;
+    if (prompts().question(this, text::kAskSaveOnClose) && UlozitAkoKVZ(MENOSUBORUKVZ) == SaveOutcome::Failed)
+        return;
+
+    Image2->show();
+    setWindowTitle(text::kTitle);
+    m_state.resetDrawCounters();
+    for (const SubjectControls &s : m_subjects)
+        s.numberLabel->clear();
+    Button1->setEnabled(true);
+    Button2->setEnabled(false);
+    for (const SubjectControls &s : m_subjects)
+        s.panel->hide();
+    GroupBox2->hide();
+    GroupBox3->hide();
+
+    for (QAction *a : {MenuItem3, MenuItem7, MenuItem16, MenuItem17})
+        a->setEnabled(false);
+    MenuItem4->menuAction()->setEnabled(false);
+    MenuItem13->menuAction()->setEnabled(false);
+    SpeedButton[1]->setEnabled(true);
+    SpeedButton[2]->setEnabled(true);
+    for (int i = 3; i <= 6; ++i)
+        SpeedButton[static_cast<size_t>(i)]->setEnabled(false);
+    m_state.OPEN = false;
+    setStatusText(2, QString());
+}
+
+void TForm1::MenuItem5Click()
+{
+    close();
+}
 
 bool TForm1::ZatvorCentral()
 {
     if (!prompts().question(this, text::kAskQuit))
         return false;
+    if (m_state.OPEN && prompts().question(this, text::kAskSaveOnQuit)
+        && UlozitAkoKVZ(MENOSUBORUKVZ) == SaveOutcome::Failed)
+        return false;   // the generator stays, and so does the program
     closeInformationWindows();
     return true;
 }

@@ -266,12 +266,13 @@ private slots:
     {
         FormFixture f;
         f.showGenerator(4);
-        f.prompts->answers << true;   // "Skončiť program ?!!"
+        f.prompts->answers << true << false;   // "Skončiť program ?!!", then not saved
         bool closed = false;
         QTimer::singleShot(50, f.form.get(), [&] { closed = f.form->close(); });
         f.form->Button1Click();   // returns because the window closed
         QVERIFY(closed);
-        QCOMPARE(f.prompts->questions, QStringList{QStringLiteral("Skončiť program ?!!")});
+        QCOMPARE(f.prompts->questions,
+                 (QStringList{QStringLiteral("Skončiť program ?!!"), QStringLiteral("Uložiť nastavenia generátora ?")}));
         // No STOP: nothing was recorded, and the loop stopped drawing.
         QVERIFY(f.history(1).isEmpty());
         const QString last = f.number(1);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// Texts of Save and Open.
+namespace kvz::text {
+
+inline const QString kKvzExtension = QStringLiteral(".kvz");
+
+inline const QString kStatusSaving = QStringLiteral("Ukladám súbor!");
+inline const QString kStatusWritten = QStringLiteral("Zápis skončený");
+inline const QString kStatusOpening = QStringLiteral("Otváram súbor!");
+inline const QString kStatusOpened = QStringLiteral("Otvorenie skončené / pre spustenie stlač ŠTART!");
+
+// %1 the file's full path, %2 the reason.
+inline const QString kSaveFailed = QStringLiteral(
+    "Súbor sa nepodarilo uložiť:\n%1\n\nPríčina: %2\n\n"
+    "Súbor na disku zostal taký, aký bol. Uložte generátor pod iným názvom alebo na iné miesto.");
+inline const QString kOpenFailed = QStringLiteral(
+    "Súbor sa nepodarilo otvoriť:\n%1\n\nPríčina: %2\n\nZo súboru sa nič nenačítalo.");
+
+// %1 the subject's Roman numeral, %2 its name, %3 the number of item slots of the file.
+inline const QString kHistoryTooLong = QStringLiteral(
+    "Stav generátora sa neuložil.\n\n"
+    "História predmetu %1. (%2) je dlhšia, ako súbor generátora dokáže uchovať (%3 položiek).\n"
+    "Históriu vymaže tlačidlo CLEAR.");
+
+// Reasons of a file that opens but holds no usable record.
+inline const QString kReasonEmptyFile = QStringLiteral("súbor je prázdny, neobsahuje žiadny generátor.");
+// %1 the file's size, %2 the size of one record, both in bytes.
+inline const QString kReasonPartialRecord = QStringLiteral(
+    "súbor končí neúplným záznamom generátora (dĺžka %1 bajtov nie je násobkom %2 bajtov).");
+
+} // namespace kvz::text

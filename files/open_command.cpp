@@ -1,0 +1,89 @@
+// Open: a generator file becomes the generator of the main window.
+#include "app/tform1.h"
+
+#include "app/date_time_text.h"
+#include "app/ui_texts.h"
+#include "engine/cakaj.h"
+#include "files/file_texts.h"
+#include "files/generator_file.h"
+#include "files/input_hold.h"
+#include "files/ole_date_time.h"
+#include "files/record_from_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace kvz;
+
+void TForm1::OtvorKVZClick()
+{
+    if (m_fileBusy || m_drawing)
+        return;
+    if (m_state.OPEN) {
+        MenuItem7Click();
+        if (m_state.OPEN)
+            return;   // the user kept the generator
+    }
+
+    const QString chosen = prompts().openFileName(this);
+    if (chosen.isEmpty())
+        return;
+    MENOSUBORUKVZ = chosen;
+    ResizeImage2(QStringLiteral("bottom"));
+
+    FileReadResult read;
+    {
+        InputHold hold(m_fileBusy);
+        setStatusText(1, QString());
+        setStatusText(2, text::kStatusOpening);
+        CAKAJ(300);
+        setWindowTitle(text::kTitlePrefix + MENOSUBORUKVZ);
+        // The whole file is read and decoded before anything of it is applied.
+        read = readGeneratorFile(MENOSUBORUKVZ);
+    }
+    if (!read.ok) {
+        prompts().error(this, text::kOpenFailed.arg(MENOSUBORUKVZ, read.reason));
+        return;
+    }
+    const TGeneratorRecord &record = read.record;
+
+    InputHold hold(m_fileBusy);
+    setStatusText(1, QString());
+    setStatusText(2, QString());
+    GroupBox2->show();
+    GroupBox3->show();
+    MenuItem3->setEnabled(true);
+    MenuItem4->menuAction()->setEnabled(true);
+    MenuItem7->setEnabled(true);
+    m_state.OPEN = true;
+    m_state.resetDrawCounters();
+    CAKAJ(1000);
+
+    // Selecting one button of the repetition switch deselects the other.
+    (record.RADIOB1 ? RadioButton1 : RadioButton2)->setChecked(true);
+    subjectCountChange(kSubjects);   // all panels shown while they are filled
+    CheckBox11->setChecked(record.RADIOB67);
+    for (int k = 1; k <= kSubjects; ++k)
+        applyStoredSubject(subject(k), record.subject(k));
+    if (const auto count = subjectCountFromText(record.RADIOB2)) {
+        subjectCountChange(*count);
+        subject(*count).countButton->setChecked(true);
+    }
+    m_state.KON = record.RADIOB66;
+    record.RADIOB65.copyTo(m_state.OTAZKYX);
+
+    for (int i = 1; i <= 5; ++i)
+        SpeedButton[static_cast<size_t>(i)]->setEnabled(true);
+    SpeedButton[6]->setEnabled(false);
+    MenuItem13->menuAction()->setEnabled(true);
+    for (QAction *a : {MenuItem14, MenuItem16, MenuItem17})
+        a->setEnabled(true);
+
+    const QDateTime saved = saveMomentFromOle(record.RADIOB63, record.RADIOB64);
+    setStatusText(1, text::kSavedPrefix + dateDashTimeText(saved));
+    setStatusText(2, text::kStatusOpened);
+}

@@ -1,0 +1,60 @@
+#include "files/record_from_window.h"
+
+#include "app/tform1.h"
+#include "files/ole_date_time.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace kvz {
+
+TGeneratorRecord recordFromWindow(const TForm1 &form)
+{
+    TGeneratorRecord record;
+    record.RADIOB1 = form.repetitionAllowed();
+    record.RADIOB2 = QByteArray::number(form.subjectCount());
+    for (int k = 1; k <= kSubjects; ++k) {
+        const SubjectControls &s = form.subject(k);
+        TGeneratorSubject &stored = record.subject(k);
+        stored.from = s.fromEdit->text().toUtf8();
+        stored.to = s.toEdit->text().toUtf8();
+        stored.name = s.nameEdit->text().toUtf8();
+        stored.active = s.activeBox->isChecked();
+        const int items = s.historyList->count();
+        stored.history.reserve(items);
+        for (int i = 0; i < items; ++i)
+            stored.history.append(s.historyList->item(i)->text().toUtf8());
+    }
+    record.RADIOB65 = RecordQuestionTexts::fromTable(form.state().OTAZKYX);
+    record.RADIOB66 = form.state().KON;
+    record.RADIOB67 = form.CheckBox11->isChecked();
+    return record;
+}
+
+void stampSaveMoment(TGeneratorRecord &record, const QDateTime &moment)
+{
+    const OleSaveMoment ole = oleSaveMoment(moment);
+    record.RADIOB63 = ole.date;
+    record.RADIOB64 = ole.time;
+}
+
+void applyStoredSubject(const SubjectControls &controls, const TGeneratorSubject &stored)
+{
+    controls.fromEdit->setText(QString::fromUtf8(stored.from));
+    controls.toEdit->setText(QString::fromUtf8(stored.to));
+    controls.nameEdit->setText(QString::fromUtf8(stored.name));
+    controls.activeBox->setChecked(stored.active);
+
+    QListWidget *list = controls.historyList;
+    list->clear();
+    QStringList items;
+    items.reserve(stored.history.size());
+    for (const QByteArray &item : stored.history)
+        items.append(QString::fromUtf8(item));
+    list->addItems(items);
+    if (list->count() > 0)
+        list->scrollToItem(list->item(list->count() - 1), QAbstractItemView::PositionAtTop);
+}
+
+} // namespace kvz

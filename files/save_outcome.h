@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kvz {
+
+// What Save did. New, Close and the close query go on unless it failed.
+enum class SaveOutcome {
+    NothingOpen,   // no generator open: nothing to save
+    Cancelled,     // the user cancelled the save dialog
+    Written,       // the file holds the generator
+    Failed,        // nothing was written; the user was told why
+};
+
+} // namespace kvz

@@ -1,0 +1,710 @@
+#include "support/form_fixture.h"
+
+#include "app/date_time_text.h"
+#include "files/generator_file.h"
+#include "files/ole_date_time.h"
+#include "files/record_codec.h"
+#include "files/record_layout.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+
+using namespace kvz;
+using namespace kvz::testing;
+namespace layout = kvz::record_layout;
+
+namespace {
+
+const QString kOpened = QStringLiteral("Otvorenie skončené / pre spustenie stlač ŠTART!");
+const QString kClose = QStringLiteral("Zatvoriť súčasný generátor ?");
+const QString kSaveOnClose = QStringLiteral("Uložiť stav generátora ?");
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The parent of the returned name is a regular file, so nothing can be created there.
+QString unwritablePath(const QTemporaryDir &dir)
+{
+    writeAll(dir.filePath(QStringLiteral("blocker")), "x");
+    return dir.filePath(QStringLiteral("blocker/generator.kvz"));
+}
+
+const QDateTime kStoredMoment(QDate(2024, 12, 13), QTime(10, 42, 7));
+
+// A record as another program run could have saved it.
+TGeneratorRecord sampleRecord(const QByteArray &countText, const QByteArray &firstName = "Zo súboru 1")
+{
+    TGeneratorRecord r;
+    r.RADIOB2 = countText;
+    for (int k = 1; k <= kSubjects; ++k) {
+        TGeneratorSubject &s = r.subject(k);
+        s.from = "2";
+        s.to = "20";
+        s.name = k == 1 ? firstName : "Zo súboru " + QByteArray::number(k);
+        s.active = true;
+    }
+    r.subject(1).history = {"4", "9", "13", "7", "1"};
+    const OleSaveMoment m = oleSaveMoment(kStoredMoment);
+    r.RADIOB63 = m.date;
+    r.RADIOB64 = m.time;
+    return r;
+}
+
+QString recordFile(const QTemporaryDir &dir, const QString &name, const QList<TGeneratorRecord> &records,
+                   const QByteArray &tail = {})
+{
+    QByteArray bytes;
+    for (const TGeneratorRecord &r : records)
+        bytes += encodeRecord(r).bytes;
+    const QString path = dir.filePath(name);
+    writeAll(path, bytes + tail);
+    return path;
+}
+
+// Every value of the window that a generator file keeps.
+struct Snapshot
+{
+    bool allowed = false;
+    int count = 0;
+    bool showTexts = false;
+    QStringList from, to, names;
+    QList<bool> active, shown;
+    QList<QStringList> history;
+    std::array<std::int32_t, kSubjects> kon{};
+    QList<QByteArray> texts;
+};
+
+Snapshot snapshot(const FormFixture &f)
+{
+    const TForm1 &w = *f.form;
+    Snapshot s;
+    s.allowed = w.RadioButton1->isChecked();
+    s.count = w.subjectCount();
+    s.showTexts = w.CheckBox11->isChecked();
+    for (int k = 1; k <= kSubjects; ++k) {
+        const SubjectControls &c = w.subject(k);
+        s.from << c.fromEdit->text();
+        s.to << c.toEdit->text();
+        s.names << c.nameEdit->text();
+        s.active << c.activeBox->isChecked();
+        s.shown << !c.panel->isHidden();
+        s.history << f.history(k);
+        for (int n = 1; n <= kQuestions; ++n)
+            s.texts << w.state().OTAZKYX.text(k, n);
+    }
+    s.kon = w.state().KON;
+    return s;
+}
+
+void compareSnapshots(const Snapshot &actual, const Snapshot &expected)
+{
+    QCOMPARE(actual.allowed, expected.allowed);
+    QCOMPARE(actual.count, expected.count);
+    QCOMPARE(actual.showTexts, expected.showTexts);
+    QCOMPARE(actual.from, expected.from);
+    QCOMPARE(actual.to, expected.to);
+    QCOMPARE(actual.names, expected.names);
+    QCOMPARE(actual.active, expected.active);
+    QCOMPARE(actual.shown, expected.shown);
+    for (int k = 0; k < kSubjects; ++k)
+        QCOMPARE(actual.history[k], expected.history[k]);
+    QVERIFY(actual.kon == expected.kon);
+    QCOMPARE(actual.texts, expected.texts);
+}
+
+// A generator that uses every field of the file, the three history layouts among them.
+void fillEveryControl(TForm1 &w)
+{
+    w.RadioButton1->setChecked(true);
+    w.subject(7).countButton->setChecked(true);
+    w.CheckBox11->setChecked(true);
+    for (int k = 1; k <= kSubjects; ++k)
+        w.subject(k).nameEdit->setText(QStringLiteral("Predmet č. %1").arg(k));
+    w.subject(1).nameEdit->setText(QStringLiteral("Slovenský jazyk a literatúra"));
+    w.subject(2).nameEdit->setText(QStringLiteral("Dejepis – ľudové povstania"));
+    w.subject(7).nameEdit->setText(QStringLiteral("Ťažká matematika"));
+    w.subject(2).fromEdit->setText(QStringLiteral("3"));
+    w.subject(2).toEdit->setText(QStringLiteral("250"));
+    w.subject(4).fromEdit->setText(QStringLiteral(" 7"));
+    w.subject(4).toEdit->setText(QStringLiteral("$1F"));
+    w.subject(6).fromEdit->setText(QStringLiteral("500"));
+    w.subject(6).toEdit->setText(QStringLiteral("500"));
+    w.subject(2).activeBox->setChecked(false);
+    w.subject(5).activeBox->setChecked(false);
+
+    // Layout A: one growing item of comma-terminated entries, far longer than a slot.
+    QString growing;
+    for (int i = 0; i < 60; ++i)
+        growing += (i % 7 == 3 ? QStringLiteral("-") : QString::number(i * 37 % 500 + 1)) + u',';
+    w.subject(1).historyList->addItem(growing);
+    w.subject(2).historyList->addItems({"4", "17", "-", "9"});          // layout B
+    w.subject(3).historyList->addItems({"2", "3", "1", "---", "3", "-"}); // layout C
+    QStringList full;
+    for (int i = 0; i < 500; ++i)
+        full << (i % 50 == 49 ? QStringLiteral("---") : QString::number(i % 500 + 1));
+    w.subject(10).historyList->addItems(full);   // every slot of the file in use
+
+    GeneratorState &state = w.state();
+    state.kon(1) = 2;
+    state.OTAZKYX.setText(1, 1, QByteArrayLiteral("1: Čo je ľúbostná lyrika?"));
+    state.OTAZKYX.setText(1, 2, QByteArrayLiteral("2: Kto napísal Hájnikovu ženu?"));
+    state.kon(5) = 250;
+    state.OTAZKYX.setText(5, 250, QByteArrayLiteral("250: Otázka v strede"));
+    state.kon(10) = 500;
+    state.OTAZKYX.setText(10, 500, QByteArrayLiteral("500: Posledná otázka"));
+}
+
+void verifyOpenedState(const TForm1 &w)
+{
+    QVERIFY(w.state().OPEN);
+    QCOMPARE(w.state().I, 0);
+    for (int k = 1; k <= kSubjects; ++k)
+        QCOMPARE(w.state().draw(k).counter, 0);
+    QVERIFY(w.GroupBox2->isVisible());
+    QVERIFY(w.GroupBox3->isVisible());
+    for (QAction *a : {w.MenuItem3, w.MenuItem7, w.MenuItem14, w.MenuItem16, w.MenuItem17,
+                       w.MenuItem4->menuAction(), w.MenuItem13->menuAction()})
+        QVERIFY(a->isEnabled());
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(w.SpeedButton[static_cast<size_t>(i)]->isEnabled());
+    QVERIFY(!w.SpeedButton[6]->isEnabled());
+    QCOMPARE(w.statusText(2), kOpened);
+}
+
+void verifyClosedAfterFailedOpen(const TForm1 &w)
+{
+    QVERIFY(!w.state().OPEN);
+    QVERIFY(w.GroupBox2->isHidden());
+    QVERIFY(w.GroupBox3->isHidden());
+    for (int k = 1; k <= kSubjects; ++k)
+        QVERIFY(w.subject(k).panel->isHidden());
+    QVERIFY(!w.MenuItem3->isEnabled());
+    QVERIFY(!w.MenuItem7->isEnabled());
+    QVERIFY(!w.MenuItem13->menuAction()->isEnabled());
+    QVERIFY(!w.SpeedButton[3]->isEnabled());
+    QVERIFY(w.SpeedButton[1]->isEnabled());
+    QVERIFY(w.SpeedButton[2]->isEnabled());
+}
+
+bool lastItemInView(const QListWidget *list)
+{
+    const QRect item = list->visualItemRect(list->item(list->count() - 1));
+    return list->viewport()->rect().contains(item.center());
+}
+
+// Files written by this process may grow no larger than `bytes`; the signal
+// that would end the process is ignored so that the write fails instead, as on
+// a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class SaveOpenTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveWithNothingOpenDoesNothing()
+    {
+        FormFixture f;
+        f.form->UlozAkoKVZClick();   // an unscripted dialog would fail the test
+        QCOMPARE(f.form->UlozitAkoKVZ(f.form->MENOSUBORUKVZ), SaveOutcome::NothingOpen);
+        QVERIFY(f.prompts->proposedSaveNames.isEmpty());
+    }
+
+    void savedName_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("exam") << "exam" << "exam.kvz";
+        QTest::newRow("exam.KVZ") << "exam.KVZ" << "exam.KVZ";
+        QTest::newRow("exam.kVz") << "exam.kVz" << "exam.kVz";
+        QTest::newRow("exam.txt") << "exam.txt" << "exam.txt.kvz";
+        QTest::newRow("shorter than the extension") << "ab" << "ab.kvz";
+        QTest::newRow("Kelvin sign is no K") << QStringLiteral("exam.\u212Avz") << QStringLiteral("exam.\u212Avz.kvz");
+    }
+
+    void savedName()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(written);
+        writeAll(path, "an older file");   // replaced without a question: the dialog asked about the chosen name
+        w.MenuItem6Click();
+        f.prompts->saveNames << dir.filePath(chosen);
+
+        QTest::mouseClick(w.SpeedButton[3], Qt::LeftButton);
+        QCOMPARE(f.prompts->proposedSaveNames, QStringList{QStringLiteral("Novy.kvz")});
+        QCOMPARE(QFileInfo(path).size(), layout::kRecordSize);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(w.MENOSUBORUKVZ, path);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - ") + path);
+        QCOMPARE(w.statusText(2), QStringLiteral("Zápis skončený"));
+        QVERIFY(w.statusText(1).startsWith(QStringLiteral("Uložené: ")));
+    }
+
+    void defaultGeneratorFile()
+    {
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("novy.kvz"));
+        w.MenuItem6Click();
+        f.prompts->saveNames << path;
+        const QDateTime before = QDateTime::currentDateTime();
+        QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Written);
+
+        const QByteArray bytes = readAll(path);
+        QCOMPARE(bytes.size(), layout::kRecordSize);
+        QCOMPARE(bytes.at(0), '\0');                       // RADIOB1: repetition forbidden
+        QCOMPARE(bytes.mid(1, 2), QByteArray("\x01" "4")); // RADIOB2: four subjects
+        const QByteArray name = QByteArrayLiteral("Zadaj názov predmetu");
+        for (int k = 1; k <= kSubjects; ++k) {
+            const layout::SubjectOffsets at = layout::subjectOffsets(k);
+            QCOMPARE(bytes.mid(at.from, 2), QByteArray("\x01" "1"));
+            QCOMPARE(bytes.mid(at.to, 3), QByteArray("\x02" "10"));
+            QCOMPARE(int(quint8(bytes.at(at.name))), name.size());
+            QCOMPARE(bytes.mid(at.name + 1, name.size()), name);
+            QCOMPARE(bytes.at(at.active), '\x01');
+            QCOMPARE(bytes.mid(at.count, 2), QByteArray(2, '\0'));
+            for (int n : {1, 500})
+                QCOMPARE(bytes.mid(layout::questionTextOffset(k, n), 2), QByteArray("\x01" "w"));
+        }
+        QCOMPARE(bytes.mid(layout::questionTextOffset(11, 1), 2), QByteArray(2, '\0'));
+        QCOMPARE(bytes.mid(layout::kQuestionCountsOffset, 40), QByteArray(40, '\0'));
+        QCOMPARE(bytes.at(layout::kShowQuestionTextsOffset), '\0');
+
+        // The save moment: now, and the same as the status bar shows.
+        const FileReadResult read = readGeneratorFile(path);
+        QVERIFY(read.ok);
+        const QDateTime saved = saveMomentFromOle(read.record.RADIOB63, read.record.RADIOB64);
+        QVERIFY(qAbs(before.msecsTo(saved)) < 10'000);
+        QCOMPARE(w.statusText(1), QStringLiteral("Uložené: ") + dateDashTimeText(saved));
+    }
+
+    void saveFailureKeepsTheFileOnDisk_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("parent is a regular file") << "blocked";
+        QTest::newRow("directory does not exist") << "missing";
+        QTest::newRow("disk full, older file present") << "full";
+    }
+
+    void saveFailureKeepsTheFileOnDisk()
+    {
+        QFETCH(QString, kind);
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        QString path;
+        QByteArray older;
+        if (kind == QLatin1String("blocked")) {
+            path = unwritablePath(dir);
+        } else if (kind == QLatin1String("missing")) {
+            path = dir.filePath(QStringLiteral("nie/je/tu.kvz"));
+        } else {
+            path = dir.filePath(QStringLiteral("skuska.kvz"));
+            older = encodeRecord(sampleRecord("3")).bytes;
+            writeAll(path, older);
+        }
+        const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+
+        w.MenuItem6Click();
+        w.subject(1).historyList->addItem(QStringLiteral("8"));
+        w.setStatusText(1, QStringLiteral("Uložené: skôr"));
+        f.prompts->saveNames << path;
+        SaveOutcome outcome;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (kind == QLatin1String("full"))
+                limit.emplace(1024 * 1024);
+            outcome = w.UlozitAkoKVZ(w.MENOSUBORUKVZ);
+        }
+        QCOMPARE(outcome, SaveOutcome::Failed);
+        QCOMPARE(f.prompts->errors.size(), 1);
+        const QString message = f.prompts->errors.constFirst();
+        QVERIFY2(message.contains(path), qPrintable(message));
+        QVERIFY2(message.section(QStringLiteral("Príčina: "), 1).size() > 2, qPrintable(message));
+
+        // The disk holds what it held, without leftovers.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+        if (!older.isEmpty())
+            QVERIFY(readAll(path) == older);
+        else
+            QVERIFY(!QFileInfo::exists(path));
+        // The generator in memory is untouched; the second panel keeps the last save.
+        QVERIFY(w.state().OPEN);
+        QCOMPARE(f.history(1), QStringList{QStringLiteral("8")});
+        QCOMPARE(w.statusText(1), QStringLiteral("Uložené: skôr"));
+        QCOMPARE(w.statusText(2), QStringLiteral("Ukladám súbor!"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - ") + path);
+    }
+
+    void historyBeyondTheFileIsRefused()
+    {
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dlhy.kvz"));
+        const QByteArray older = encodeRecord(sampleRecord("2")).bytes;
+        writeAll(path, older);
+        w.MenuItem6Click();
+        w.MENOSUBORUKVZ = path;
+        w.subject(3).nameEdit->setText(QStringLiteral("Chémia"));
+        QStringList items;
+        for (int i = 0; i < 501; ++i)
+            items << QString::number(i % 10 + 1);
+        w.subject(3).historyList->addItems(items);
+
+        QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Failed);
+        QVERIFY(f.prompts->proposedSaveNames.isEmpty());   // refused before the dialog
+        QCOMPARE(f.prompts->warnings.size(), 1);
+        const QString message = f.prompts->warnings.constFirst();
+        QVERIFY2(message.contains(QStringLiteral("III. (Chémia)")) && message.contains(QStringLiteral("500")),
+                 qPrintable(message));
+        QVERIFY(readAll(path) == older);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
+        QCOMPARE(w.subject(3).historyList->count(), 501);
+    }
+
+    void openRestoresWhatSaveWrote()
+    {
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("plný generátor.kvz"));
+        w.MenuItem6Click();
+        fillEveryControl(w);
+        const Snapshot saved = snapshot(f);
+        f.prompts->saveNames << path;
+        QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Written);
+        const QString stamp = w.statusText(1);
+
+        f.prompts->answers << true << false;   // New: "Otvoriť nový program?", not saved
+        w.MenuItem6Click();
+        QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Zadaj názov predmetu"));
+
+        f.prompts->answers << true << false;   // Close before Open, not saved
+        f.prompts->openNames << path;
+        QTest::mouseClick(w.SpeedButton[2], Qt::LeftButton);
+        QCOMPARE(f.prompts->openDialogs, 1);
+        compareSnapshots(snapshot(f), saved);
+        if (QTest::currentTestFailed())
+            return;
+        verifyOpenedState(w);
+        QCOMPARE(w.statusText(1), stamp);   // the stored moment, not the moment of opening
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - ") + path);
+        QCOMPARE(w.MENOSUBORUKVZ, path);
+        QVERIFY(lastItemInView(w.subject(3).historyList));
+
+        // Saved again, the file differs only in the save moment.
+        const QString again = dir.filePath(QStringLiteral("znova.kvz"));
+        f.prompts->saveNames << again;
+        w.UlozAkoKVZClick();
+        QByteArray first = readAll(path);
+        QByteArray second = readAll(again);
+        QCOMPARE(second.size(), layout::kRecordSize);
+        first.replace(layout::kSaveDateOffset, 16, QByteArray(16, '\0'));
+        second.replace(layout::kSaveDateOffset, 16, QByteArray(16, '\0'));
+        QVERIFY(first == second);
+    }
+
+    void openAppliesTheRecord_data()
+    {
+        QTest::addColumn<QByteArray>("countText");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("3") << QByteArray("3") << 3 << 3;
+        QTest::newRow("10") << QByteArray("10") << 10 << 10;
+        QTest::newRow("11 applies no count") << QByteArray("11") << 10 << 4;
+        QTest::newRow("empty applies no count") << QByteArray() << 10 << 4;
+    }
+
+    void openAppliesTheRecord()
+    {
+        QFETCH(QByteArray, countText);
+        QFETCH(int, shown);
+        QFETCH(int, selected);
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        TGeneratorRecord record = sampleRecord(countText);
+        record.subject(3).active = false;
+        const QString path = recordFile(dir, QStringLiteral("g.kvz"), {record});
+        // Left in the controls by an earlier generator.
+        for (int i = 0; i < 20; ++i)
+            w.subject(1).historyList->addItem(QString::number(i + 1));
+        w.subject(2).historyList->addItems({"5", "6", "7"});
+        w.state().draw(1).counter = 3;
+
+        f.prompts->openNames << path;   // nothing open: no question before the dialog
+        w.MenuItem2->trigger();
+        QVERIFY(f.prompts->questions.isEmpty());
+        verifyOpenedState(w);
+        for (int k = 1; k <= kSubjects; ++k) {
+            QCOMPARE(w.subject(k).panel->isHidden(), k > shown);
+            QCOMPARE(w.subject(k).countButton->isChecked(), k == selected);
+            QCOMPARE(w.subject(k).nameEdit->text(), QStringLiteral("Zo súboru %1").arg(k));
+            QCOMPARE(w.subject(k).fromEdit->text(), QStringLiteral("2"));
+            QCOMPARE(w.subject(k).toEdit->text(), QStringLiteral("20"));
+        }
+        QCOMPARE(f.history(1), (QStringList{"4", "9", "13", "7", "1"}));
+        QVERIFY(lastItemInView(w.subject(1).historyList));
+        QVERIFY(f.history(2).isEmpty());
+        // The Active box's change handler ran.
+        QVERIFY(!w.subject(3).activeBox->isChecked());
+        QVERIFY(!w.subject(3).nameEdit->isEnabled());
+        QVERIFY(w.Button1->isEnabled());
+        QCOMPARE(w.statusText(1), QStringLiteral("Uložené: ") + dateDashTimeText(kStoredMoment));
+    }
+
+    void openedForbiddenGeneratorStartsNewCycles()
+    {
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        TGeneratorRecord record = sampleRecord("2");
+        record.subject(1).history = {"4"};
+        const QString path = recordFile(dir, QStringLiteral("g.kvz"), {record});
+        f.prompts->openNames << path;
+        w.OtvorKVZClick();
+        QVERIFY(w.RadioButton2->isChecked());
+        f.drawOnce();
+        const QStringList first = f.history(1);
+        QCOMPARE(first.size(), 3);
+        QCOMPARE(first.mid(0, 2), (QStringList{"4", "---"}));
+        QCOMPARE(f.history(2), QStringList{f.number(2)});   // an empty list gets no marker
+    }
+
+    void twoRecordsInAFileTheSecondApplies()
+    {
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        TGeneratorRecord second = sampleRecord("5", "Druhý");
+        second.RADIOB1 = true;
+        const QString path = recordFile(dir, QStringLiteral("dva.kvz"), {sampleRecord("2", "Prvý"), second});
+        f.prompts->openNames << path;
+        w.OtvorKVZClick();
+        QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Druhý"));
+        QCOMPARE(w.subjectCount(), 5);
+        QVERIFY(w.RadioButton1->isChecked());
+    }
+
+    void openFailureAppliesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "missing" << "";
+        QTest::newRow("partial record") << "partial" << "neúplným záznamom";
+        QTest::newRow("empty file") << "empty" << "prázdny";
+    }
+
+    void openFailureAppliesNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        QString path;
+        if (kind == QLatin1String("missing"))
+            path = dir.filePath(QStringLiteral("nie je.kvz"));
+        else if (kind == QLatin1String("partial"))
+            path = recordFile(dir, QStringLiteral("g.kvz"), {sampleRecord("2")}, QByteArray(100, 'x'));
+        else
+            path = recordFile(dir, QStringLiteral("g.kvz"), {});
+        QCOMPARE(QFileInfo(path).size(), kind == QLatin1String("partial") ? 5'152'452 : 0);
+
+        w.MenuItem6Click();
+        w.subject(1).nameEdit->setText(QStringLiteral("Pôvodný"));
+        f.prompts->answers << true << false;
+        f.prompts->openNames << path;
+        w.OtvorKVZClick();
+
+        QCOMPARE(f.prompts->errors.size(), 1);
+        const QString message = f.prompts->errors.constFirst();
+        QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
+        verifyClosedAfterFailedOpen(w);
+        QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Pôvodný"));
+        QCOMPARE(w.MENOSUBORUKVZ, path);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - ") + path);
+        QCOMPARE(w.statusText(2), QStringLiteral("Otváram súbor!"));
+        QVERIFY(w.statusText(1).isEmpty());
+
+        // The program goes on: New opens a generator without a question.
+        w.MenuItem6Click();
+        QVERIFY(w.state().OPEN);
+        QVERIFY(w.subject(1).panel->isVisible());
+    }
+
+    void openStopsWhenCloseDoesNot_data()
+    {
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<bool>("saveFails");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::newRow("close answered No") << "N" << false << 0 << true;
+        QTest::newRow("save before closing failed") << "YY" << true << 0 << true;
+        QTest::newRow("closed, then dialog cancelled") << "YN" << false << 1 << false;
+    }
+
+    void openStopsWhenCloseDoesNot()
+    {
+        QFETCH(QString, answers);
+        QFETCH(bool, saveFails);
+        QFETCH(int, dialogs);
+        QFETCH(bool, stillOpen);
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        w.MenuItem6Click();
+        for (QChar c : answers)
+            f.prompts->answers << (c == u'Y');
+        if (saveFails)
+            f.prompts->saveNames << unwritablePath(dir);
+        if (dialogs > 0)
+            f.prompts->openNames << QString();
+        w.OtvorKVZClick();
+        QCOMPARE(f.prompts->openDialogs, dialogs);
+        QCOMPARE(w.state().OPEN, stillOpen);
+        QCOMPARE(w.GroupBox3->isVisible(), stillOpen);
+        QCOMPARE(f.prompts->errors.size(), saveFails ? 1 : 0);
+    }
+
+    void commandsWaitWhileOpenWaits()
+    {
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        const QString path = recordFile(dir, QStringLiteral("g.kvz"), {sampleRecord("3")});
+        bool checked = false;
+        bool drew = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, &w, [&] {
+            // Open's long wait: OPEN is set and nothing of the record is applied yet.
+            if (checked || !w.state().OPEN)
+                return;
+            checked = true;
+            QVERIFY(w.isFileBusy());
+            QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Pred otvorením"));
+            QVERIFY(w.Button1->isVisible() && w.Button1->isEnabled());
+            // Should START get through, it is stopped again at once.
+            QTimer::singleShot(50, &w, [&] {
+                drew = w.isDrawing();
+                if (drew)
+                    w.Button2Click();
+            });
+            QTest::mouseClick(w.Button1, Qt::LeftButton);
+            QTest::mouseClick(w.SpeedButton[1], Qt::LeftButton);      // New
+            QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);     // New's shortcut
+            w.MenuItem6->trigger();
+            w.MenuItem2->trigger();                                  // Open again
+            w.MenuItem3->trigger();                                  // Save
+            w.Button3Click();                                        // CLEAR
+            QVERIFY(!w.close());                                     // no close query meanwhile
+        });
+        w.MenuItem6Click();
+        w.subject(1).nameEdit->setText(QStringLiteral("Pred otvorením"));
+        f.prompts->answers << true << false;
+        f.prompts->openNames << path;
+        poll.start();
+        w.OtvorKVZClick();
+
+        QVERIFY(checked);
+        QVERIFY(!drew);
+        QCOMPARE(f.prompts->questions, (QStringList{kClose, kSaveOnClose}));
+        QCOMPARE(f.prompts->openDialogs, 1);
+        QVERIFY(!w.isFileBusy());
+        verifyOpenedState(w);
+        QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Zo súboru 1"));
+        QCOMPARE(w.subjectCount(), 3);
+        QCOMPARE(f.history(1), (QStringList{"4", "9", "13", "7", "1"}));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - ") + path);
+        QVERIFY(w.isVisible());
+    }
+
+    void commandsWaitWhileSaveWaits()
+    {
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        w.MenuItem6Click();
+        f.prompts->saveNames << dir.filePath(QStringLiteral("g.kvz"));
+
+        bool checked = false;
+        bool drew = false;
+        QTimer::singleShot(250, &w, [&] {
+            checked = true;
+            QVERIFY(w.isFileBusy());
+            QTimer::singleShot(50, &w, [&] {
+                drew = w.isDrawing();
+                if (drew)
+                    w.Button2Click();
+            });
+            QTest::mouseClick(w.Button1, Qt::LeftButton);
+            QTest::mouseClick(w.SpeedButton[1], Qt::LeftButton);   // New would ask
+            QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);  // Close would ask
+            QVERIFY(!w.close());
+        });
+        w.UlozAkoKVZClick();
+
+        QVERIFY(checked);
+        QVERIFY(!drew);
+        QVERIFY(f.prompts->questions.isEmpty());
+        QVERIFY(f.history(1).isEmpty());
+        QVERIFY(w.state().OPEN);
+        QCOMPARE(w.statusText(2), QStringLiteral("Zápis skončený"));
+        QVERIFY(w.statusText(1).startsWith(QStringLiteral("Uložené: ")));
+    }
+};
+
+QTEST_MAIN(SaveOpenTest)
+#include "tst_save_open.moc"
