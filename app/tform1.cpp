@@ -143,7 +143,7 @@ void TForm1::buildToolBar()
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     const QStyle *st = style();
-    struct Spec
+    struct SpeedButtonDefinition
     {
         int number;
         QString caption;
@@ -151,7 +151,7 @@ void TForm1::buildToolBar()
         int width;
         bool separatorBefore;
     };
-    const Spec specs[] = {
+    const SpeedButtonDefinition definitions[] = {
         {1, text::kNew, QStyle::SP_FileIcon, style::kSpeedButtonWidth, true},
         {2, text::kOpen, QStyle::SP_DialogOpenButton, style::kSpeedButtonWidth, false},
         {3, text::kSave, QStyle::SP_DialogSaveButton, style::kSpeedButtonWidth, false},
@@ -159,7 +159,7 @@ void TForm1::buildToolBar()
         {5, text::kStart, QStyle::SP_MediaPlay, style::kDrawSpeedButtonWidth, true},
         {6, text::kStop, QStyle::SP_MediaStop, style::kDrawSpeedButtonWidth, true},
     };
-    for (const Spec &s : specs) {
+    for (const SpeedButtonDefinition &s : definitions) {
         if (s.separatorBefore)
             ToolBar1->addSeparator();
         auto *b = named(new QToolButton(ToolBar1), QStringLiteral("SpeedButton%1").arg(s.number), s.caption);
