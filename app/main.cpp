@@ -3,6 +3,9 @@
 #include "app/ui_texts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QScreen>
 
 int main(int argc, char *argv[])
@@ -10,6 +13,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(kvz::text::kApplicationTitle);
     QApplication application(argc, argv);
     kvz::style::installFontSubstitutions();
+
+    // Qt's own dialogs and buttons speak Slovak like the rest of the program.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     TForm1 form;
     // Fill the screen also where no window manager carries out the maximizing.
