@@ -438,11 +438,16 @@ void TForm1::SpustCreate()
 
     MenuItem2->setEnabled(true);
     MenuItem6->setEnabled(true);
-    for (QAction *a : {MenuItem3, MenuItem7, MenuItem14, MenuItem16, MenuItem17})
+    MenuItem14->setEnabled(false);
+    disableGeneratorCommands();
+}
+
+void TForm1::disableGeneratorCommands()
+{
+    for (QAction *a : {MenuItem3, MenuItem7, MenuItem16, MenuItem17})
         a->setEnabled(false);
     MenuItem4->menuAction()->setEnabled(false);
     MenuItem13->menuAction()->setEnabled(false);
-
     SpeedButton[1]->setEnabled(true);
     SpeedButton[2]->setEnabled(true);
     for (int i = 3; i <= 6; ++i)

@@ -154,6 +154,8 @@ private:
     void buildLogo();
     void connectCommands();
 
+    // Save, Print, Close, the "Generátor" menu and their tool bar buttons off; New and Open on.
+    void disableGeneratorCommands();
     void lockForDraw();
     void unlockAfterDraw();
     void drawPass(int count, bool repetitionForbidden);

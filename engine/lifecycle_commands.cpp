@@ -126,14 +126,7 @@ void TForm1::MenuItem7Click()
     GroupBox2->hide();
     GroupBox3->hide();
 
-    for (QAction *a : {MenuItem3, MenuItem7, MenuItem16, MenuItem17})
-        a->setEnabled(false);
-    MenuItem4->menuAction()->setEnabled(false);
-    MenuItem13->menuAction()->setEnabled(false);
-    SpeedButton[1]->setEnabled(true);
-    SpeedButton[2]->setEnabled(true);
-    for (int i = 3; i <= 6; ++i)
-        SpeedButton[static_cast<size_t>(i)]->setEnabled(false);
+    disableGeneratorCommands();   // "ŠTART" stays enabled inside the disabled menu
     m_state.OPEN = false;
     setStatusText(2, QString());
 }
