@@ -1,4 +1,5 @@
 // What the contact, terms and about windows show and how the e-mail link acts.
+#include "support/window_checks.h"
 #include "app/tform1.h"
 #include "dialogs/contact_settings.h"
 #include "dialogs/tform2.h"
@@ -95,19 +96,11 @@ void TestInformationDialogs::frames()
     auto window = makeWindow(which, flag);
     window->show();
     QCOMPARE(window->windowTitle(), caption);
-    QCOMPARE(window->size(), size);
-    QCOMPARE(window->minimumSize(), size);
-    QCOMPARE(window->maximumSize(), size);
-    QCOMPARE(window->palette().color(QPalette::Window), background);
+    kvz::testing::verifyFixedCloseOnlyWindow(window.get(), size, background);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(window->autoFillBackground());
     QCOMPARE(window->windowModality(), Qt::NonModal);
-
-    const Qt::WindowFlags flags = window->windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 
     // The close box clears the flag.
     window->close();

@@ -1,3 +1,4 @@
+#include "support/window_checks.h"
 #include "support/form_fixture.h"
 
 #include "results/tform6.h"
@@ -118,15 +119,9 @@ private slots:
         TForm7 *w = openEditor(f, 1);
         QVERIFY(QTest::qWaitForWindowExposed(w));
 
-        QVERIFY(w->isWindow());
-        QCOMPARE(w->size(), QSize(800, 637));
-        QCOMPARE(w->minimumSize(), w->maximumSize());
-        QCOMPARE(w->palette().color(QPalette::Window), kMoneyGreen);
-        const Qt::WindowFlags flags = w->windowFlags();
-        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        kvz::testing::verifyFixedCloseOnlyWindow(w, QSize(800, 637), kMoneyGreen);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY((w->frameGeometry().center() - f.form->frameGeometry().center()).manhattanLength() <= 40);
 
         QCOMPARE(w->Memo1->objectName(), QStringLiteral("Memo1"));

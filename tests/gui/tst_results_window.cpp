@@ -1,3 +1,4 @@
+#include "support/window_checks.h"
 #include "support/form_fixture.h"
 
 #include "results/tform6.h"
@@ -50,16 +51,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
 
         QCOMPARE(w->windowTitle(), QStringLiteral("Výsledky cyklu generovania"));
-        QVERIFY(w->isWindow());
-        QCOMPARE(w->size(), QSize(800, 629));
-        QCOMPARE(w->minimumSize(), w->maximumSize());
-        QCOMPARE(w->palette().color(QPalette::Window), kMoneyGreen);
-        const Qt::WindowFlags flags = w->windowFlags();
-        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+        kvz::testing::verifyFixedCloseOnlyWindow(w, QSize(800, 629), kMoneyGreen);
+        if (QTest::currentTestFailed())
+            return;
         const QPoint mainCentre = f.form->frameGeometry().center();
         QVERIFY2((w->frameGeometry().center() - mainCentre).manhattanLength() <= 40,
                  qPrintable(QStringLiteral("results window not centred on the main window")));
