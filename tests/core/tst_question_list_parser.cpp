@@ -2,18 +2,14 @@
 
 #include <QTest>
 
+#include "support/utf8_lines.h"
+
+using kvz::testing::utf8;
+
 using kvz::ParsedQuestions;
 using kvz::parseQuestionList;
 
 namespace {
-
-QList<QByteArray> utf8(const QStringList &texts)
-{
-    QList<QByteArray> bytes;
-    for (const QString &t : texts)
-        bytes.append(t.toUtf8());
-    return bytes;
-}
 
 // Wording of `length` ASCII bytes.
 QString wording(int length, char letter = 'a')

@@ -3,17 +3,13 @@
 
 #include <QTest>
 
+#include "support/utf8_lines.h"
+
+using kvz::testing::utf8;
+
 using kvz::GeneratorState;
 
 namespace {
-
-QList<QByteArray> utf8(const QStringList &texts)
-{
-    QList<QByteArray> bytes;
-    for (const QString &t : texts)
-        bytes.append(t.toUtf8());
-    return bytes;
-}
 
 QStringList numberedLines(int count)
 {
