@@ -32,6 +32,7 @@ void TForm1::OtvorKVZClick()
     const QString chosen = prompts().openFileName(this);
     if (chosen.isEmpty())
         return;
+    const QString previousName = MENOSUBORUKVZ;
     MENOSUBORUKVZ = chosen;
     ResizeImage2(QStringLiteral("bottom"));
 
@@ -46,11 +47,18 @@ void TForm1::OtvorKVZClick()
         read = readGeneratorFile(MENOSUBORUKVZ);
     }
     if (!read.ok) {
-        prompts().error(this, text::kOpenFailed.arg(MENOSUBORUKVZ, read.reason));
+        // Nothing is open: the window says so, as after Close.
+        MENOSUBORUKVZ = previousName;
+        setWindowTitle(text::kTitle);
+        setStatusText(2, text::kStatusOpenFailed);
+        prompts().error(this, text::kOpenFailed.arg(chosen, read.reason));
         return;
     }
-    const TGeneratorRecord &record = read.record;
+    applyGeneratorRecord(read.record);
+}
 
+void TForm1::applyGeneratorRecord(const TGeneratorRecord &record)
+{
     InputHold hold(m_fileBusy);
     setStatusText(1, QString());
     setStatusText(2, QString());
