@@ -1,15 +1,17 @@
-// The packing of history lists into the file's 5-byte item packed.
+// The packing of history lists into the file's 5-byte item slots.
 //
 // The input is a list of items separated by '\n'. When its first byte is even,
 // the items are made into a history the draws could have recorded (numbers,
 // "-", "---", a first item of comma-terminated entries); otherwise they are
 // taken as they are, however odd.
 //
-// Checked for every list: no slot holds more than 5 bytes; packedHistorySize()
-// counts the packed packHistory() gives; packing what unpacking gave back gives
-// the same packed again. For a recorded history also: unpacking the packed gives
-// back exactly the list.
+// Checked for every list: the slots made from a long first item hold at most 5
+// bytes; packedHistorySize() counts the slots packHistory() gives; what a file
+// holds (the slots cut to 5 bytes, as the writer cuts them) reads back as a list
+// that is saved and read again unchanged. For a recorded history also:
+// unpacking the slots gives back exactly the list.
 
+#include "app/utf8_cut.h"
 #include "files/history_packing.h"
 
 #include <QByteArray>
@@ -69,6 +71,14 @@ void checkSlots(const QList<QByteArray> &items, const QList<QByteArray> &packed)
             fail("a slot made from the first item holds more than 5 bytes");
 }
 
+// The slots as the file keeps them: each cut to 5 bytes of whole characters.
+QList<QByteArray> asStored(QList<QByteArray> packed)
+{
+    for (QByteArray &slot : packed)
+        slot.truncate(utf8PrefixLength(slot, kSlot));
+    return packed;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -82,17 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<QByteArray> packed = packHistory(items);
     checkSlots(items, packed);
 
-    QList<QByteArray> unpacked = packed;
+    QList<QByteArray> unpacked = asStored(packed);
     unpackHistory(unpacked);
     if (recorded && unpacked != items)
-        fail("a recorded history does not come back from its packed");
+        fail("a recorded history does not come back from its slots");
 
-    // What a file gives back is saved again the same way.
+    // What a file gives back is saved and read again the same way.
     const QList<QByteArray> again = packHistory(unpacked);
     checkSlots(unpacked, again);
-    QList<QByteArray> unpackedAgain = again;
+    QList<QByteArray> unpackedAgain = asStored(again);
     unpackHistory(unpackedAgain);
     if (unpackedAgain != unpacked)
-        fail("packing what unpacking gave back is not stable");
+        fail("a list read from a file does not survive saving and reading again");
     return 0;
 }

@@ -47,7 +47,7 @@ const QByteArray &baseRecord()
 
 // Patches: [offset: 3 bytes][length: 1 byte][bytes]. The offset's top bit picks
 // the question texts; otherwise it falls in the small fields before them.
-void applyPatches(QByteArray &record, const uint8_t *data, size_t size)
+void applyPatches(char *record, const uint8_t *data, size_t size)
 {
     size_t at = 0;
     while (at + 4 <= size) {
@@ -58,23 +58,32 @@ void applyPatches(QByteArray &record, const uint8_t *data, size_t size)
         const qsizetype offset = (raw & 0x800000u) ? kSmallFields + qsizetype(raw & 0x7FFFFFu) % (kRecordSize - kSmallFields)
                                                     : qsizetype(raw) % kSmallFields;
         const qsizetype fits = std::min<qsizetype>(qsizetype(length), kRecordSize - offset);
-        memcpy(record.data() + offset, data + at, size_t(fits));
+        memcpy(record + offset, data + at, size_t(fits));
         at += length;
     }
 }
 
-void checkStable(const DecodeResult &first)
+// Doubles compared by their bits: a NaN save moment is read back as the same NaN.
+bool sameRecord(TGeneratorRecord a, TGeneratorRecord b)
 {
-    const EncodeResult encoded = encodeRecord(first.record);
-    if (!encoded.ok())
+    if (memcmp(&a.RADIOB63, &b.RADIOB63, sizeof(double)) != 0 || memcmp(&a.RADIOB64, &b.RADIOB64, sizeof(double)) != 0)
+        return false;
+    a.RADIOB63 = b.RADIOB63 = 0;
+    a.RADIOB64 = b.RADIOB64 = 0;
+    return a == b;
+}
+
+void checkStable(const TGeneratorRecord &first)
+{
+    static QByteArray encoded;
+    static TGeneratorRecord second;
+    if (!encodeRecordInto(first, encoded))
         fail("a decoded record does not encode again");
-    if (encoded.bytes.size() != kRecordSize)
+    if (encoded.size() != kRecordSize)
         fail("an encoded record has the wrong size");
-    const DecodeResult second = decodeLastRecord(encoded.bytes);
-    if (!second.ok())
+    if (decodeLastRecordInto(encoded, second) != RecordReadError::None)
         fail("an encoded record does not decode");
-    const EncodeResult again = encodeRecord(second.record);
-    if (again.bytes != encoded.bytes)
+    if (!sameRecord(first, second))
         fail("decode, encode, decode is not stable");
 }
 
@@ -84,25 +93,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
+    static TGeneratorRecord decoded;
     if (data[0] == 0) {
         // The data as a whole file: short, empty or odd-sized.
         std::unique_ptr<char[]> exact(new char[size - 1]);
         memcpy(exact.get(), data + 1, size - 1);
-        const DecodeResult result = decodeLastRecord(QByteArrayView(exact.get(), qsizetype(size - 1)));
-        if (result.ok() != (size - 1 > 0 && (size - 1) % size_t(kRecordSize) == 0))
+        const bool whole = size - 1 > 0 && (size - 1) % size_t(kRecordSize) == 0;
+        const RecordReadError error = decodeLastRecordInto(QByteArrayView(exact.get(), qsizetype(size - 1)), decoded);
+        if ((error == RecordReadError::None) != whole)
             fail("a file decoded that is no whole number of records, or the reverse");
-        if (result.ok())
-            checkStable(result);
+        if (whole)
+            checkStable(decoded);
         return 0;
     }
     // A buffer of exactly one record, so that a read past it is caught.
     static std::unique_ptr<char[]> exact(new char[size_t(kRecordSize)]);
-    QByteArray record = baseRecord();
-    applyPatches(record, data + 1, size - 1);
-    memcpy(exact.get(), record.constData(), size_t(kRecordSize));
-    const DecodeResult result = decodeLastRecord(QByteArrayView(exact.get(), kRecordSize));
-    if (!result.ok() || result.recordCount != 1)
+    memcpy(exact.get(), baseRecord().constData(), size_t(kRecordSize));
+    applyPatches(exact.get(), data + 1, size - 1);
+    if (decodeLastRecordInto(QByteArrayView(exact.get(), kRecordSize), decoded) != RecordReadError::None)
         fail("a whole record does not decode");
-    checkStable(result);
+    checkStable(decoded);
     return 0;
 }
