@@ -36,7 +36,7 @@ fuzz: build
 	  if $$f -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
 	      -create_missing_dirs=1 -artifact_prefix=$(BUILD)/fuzz-found/$$n- \
 	      $(BUILD)/fuzz-found/$$n fuzz/corpus/$$n >$$log 2>&1; then \
-	    grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)' $$log; \
+	    grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)' $$log; \
 	  else tail -40 $$log; exit 1; fi; \
 	done
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStorageInfo>
 
 #include <cerrno>
@@ -149,9 +150,9 @@ FileReadResult readGeneratorFile(const QString &path)
         result.reason = openFailureReason(errno);
         return result;
     }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         result.reason = file.errorString();
         return result;
     }
