@@ -5,7 +5,7 @@ JOBS  ?= $(shell nproc)
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench fuzz test-sanitize clean
+.PHONY: deps configure build run test bench package fuzz test-sanitize clean
 
 deps:
 	@scripts/install-deps.sh
@@ -16,8 +16,8 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The program looks for its manual in "help" below the working directory,
-# which is why it is started from the build folder.
+# The program finds its manual in "help" below the working directory or beside
+# the executable; started from the build folder, both are the same.
 run: build
 	cd $(BUILD) && ./kvz
 
@@ -26,6 +26,10 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+
+# The Debian package zelmaro-kvz_<version>_<arch>.deb, in the build folder.
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls -1 $(CURDIR)/$(BUILD)/zelmaro-kvz_*.deb
 
 # Every libFuzzer harness for FUZZ_SECONDS on its seeds; what it finds new stays
 # in $(BUILD)/fuzz-found, a failing input is saved there and stops the run.

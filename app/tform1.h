@@ -97,6 +97,10 @@ public:
     void UlozAkoKVZClick();  // Save
     kvz::SaveOutcome UlozitAkoKVZ(QString &fileName);   // fileName receives the name written to
     void OtvorKVZClick();    // Open
+    void OtvorKVZ(const QString &chosen);   // Open's steps after its dialog chose a file
+    // The file named on the command line, opened as Open opens a chosen one;
+    // only while no generator is open.
+    void openGivenFile(const QString &fileName);
     // Open's second half: the record becomes the open generator, every control
     // and the status bar as Open leaves them. Holds commands back meanwhile.
     void applyGeneratorRecord(const kvz::TGeneratorRecord &record);
