@@ -1,5 +1,6 @@
 #include "app/subject_controls.h"
 
+#include "app/history_item_delegate.h"
 #include "app/style_table.h"
 #include "app/ui_texts.h"
 #include "app/widget_placement.h"
@@ -60,6 +61,7 @@ SubjectControls buildSubjectPanel(int k, QWidget *parent)
 
     s.historyList = named(new QListWidget(s.panel), names.historyList);
     s.historyList->setFont(style::historyListFont());
+    s.historyList->setItemDelegate(new HistoryItemDelegate(s.historyList));
     {
         QPalette p = s.historyList->palette();
         p.setColor(QPalette::Base, s.historyList->palette().color(QPalette::Inactive, QPalette::Highlight).lighter(160));
@@ -76,6 +78,11 @@ SubjectControls buildSubjectPanel(int k, QWidget *parent)
     style::setTextColour(s.numberLabel, style::kNumberColour);
     s.numberLabel->setGeometry(QRect(style::kNumberLabel + style::kGroupBoxClientOrigin,
                                      QSize(style::kNumberPanel.width() - 8, 56)));
+    // The label lies on a plain part of its panel. Filling its own background in
+    // the panel's colour spares repainting the panel beneath it at every pass of
+    // a draw, and a fixed size spares a layout request for every new number.
+    s.numberLabel->setFixedSize(s.numberLabel->size());
+    s.numberLabel->setAutoFillBackground(true);
     return s;
 }
 
