@@ -78,11 +78,10 @@ SubjectControls buildSubjectPanel(int k, QWidget *parent)
     style::setTextColour(s.numberLabel, style::kNumberColour);
     s.numberLabel->setGeometry(QRect(style::kNumberLabel + style::kGroupBoxClientOrigin,
                                      QSize(style::kNumberPanel.width() - 8, 56)));
-    // The label lies on a plain part of its panel. Filling its own background in
-    // the panel's colour spares repainting the panel beneath it at every pass of
-    // a draw, and a fixed size spares a layout request for every new number.
+    // Its size never changes, so a new number at every pass of a draw posts no
+    // layout request to the panel. (The label stays transparent: it overlaps the
+    // panel's frame and caption, which show through around the digits.)
     s.numberLabel->setFixedSize(s.numberLabel->size());
-    s.numberLabel->setAutoFillBackground(true);
     return s;
 }
 
