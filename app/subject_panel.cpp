@@ -1,6 +1,7 @@
 #include "app/subject_controls.h"
 
 #include "app/history_item_delegate.h"
+#include "app/number_label.h"
 #include "app/style_table.h"
 #include "app/ui_texts.h"
 #include "app/widget_placement.h"
@@ -73,14 +74,13 @@ SubjectControls buildSubjectPanel(int k, QWidget *parent)
     style::fillBackground(s.numberPanel, style::kWindowBackground);
     placeInGroupBox(s.numberPanel, style::kNumberPanel.topLeft(), style::kNumberPanel.size());
 
-    s.numberLabel = named(new QLabel(s.numberPanel), names.numberLabel);
+    s.numberLabel = named(new NumberLabel(s.numberPanel), names.numberLabel);
     s.numberLabel->setFont(style::numberFont());
     style::setTextColour(s.numberLabel, style::kNumberColour);
     s.numberLabel->setGeometry(QRect(style::kNumberLabel + style::kGroupBoxClientOrigin,
                                      QSize(style::kNumberPanel.width() - 8, 56)));
     // Its size never changes, so a new number at every pass of a draw posts no
-    // layout request to the panel. (The label stays transparent: it overlaps the
-    // panel's frame and caption, which show through around the digits.)
+    // layout request to the panel.
     s.numberLabel->setFixedSize(s.numberLabel->size());
     return s;
 }
