@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/app_identity.h"
+
 #include <QString>
 
 // Every text the main window shows, quoted once.
@@ -27,7 +29,7 @@ inline const QString kNumberPanel = QStringLiteral(" Číslo otázky ");
 inline const QString kDefaultSubjectName = QStringLiteral("Zadaj názov predmetu");
 inline const QString kDefaultFrom = QStringLiteral("1");
 inline const QString kDefaultTo = QStringLiteral("10");
-inline const QString kVersion = QStringLiteral("1.1.1.3");
+inline const QString kVersion = QString::fromLatin1(identity::kVersion);
 
 // " Predmet VIII. " and "Otázky VIII. zadať/upraviť"
 QString subjectPanelCaption(int k);
@@ -69,6 +71,8 @@ inline const QString kWarningCaption = QStringLiteral("Upozornenie");
 inline const QString kErrorCaption = QStringLiteral("Chyba");
 inline const QString kBadValue = QStringLiteral("Chybné zadanie hodnoty!!!");
 inline const QString kBadRange = QStringLiteral("Chybné zadanie rozpätia!!!");
+// "Upozornenie – Predmet IX.": the caption of a warning about subject k's range
+QString subjectWarningCaption(int k);
 
 // Status bar
 inline const QString kStatusSpinning = QStringLiteral("Generujem stlač STOP!");
