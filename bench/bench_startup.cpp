@@ -3,6 +3,7 @@
 // the CPU the process spent until then, and the peak resident memory once it has
 // settled. Each variant runs as a child process of this one, alternately, five
 // times; the figures are medians.
+#include "app/desktop_identity.h"
 #include "app/style_table.h"
 #include "app/tform1.h"
 #include "app/ui_texts.h"
@@ -83,11 +84,13 @@ void fillScreen(QWidget &window)
     window.showMaximized();
 }
 
-// The program's own start-up: application, fonts, Qt's Slovak texts, main window.
+// The program's own start-up as main() does it: application, desktop identity,
+// fonts, Qt's Slovak texts, main window.
 int runProgram(int argc, char *argv[], int reportFd)
 {
     QApplication::setApplicationName(text::kApplicationTitle);
     QApplication application(argc, argv);
+    applyDesktopIdentity();
     style::installFontSubstitutions();
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"), QStringLiteral("_"),
