@@ -1,12 +1,14 @@
 #include "app/style_table.h"
 #include "app/tform1.h"
 #include "app/ui_texts.h"
+#include "recovery/recovery_store.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -25,5 +27,8 @@ int main(int argc, char *argv[])
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         form.resize(screen->availableGeometry().size());
     form.showMaximized();
+    // A generator left behind by an instance that ended unexpectedly is offered
+    // once the window is on the screen.
+    QTimer::singleShot(0, &form, [&form] { form.startRecovery(kvz::recoveryFolder()); });
     return application.exec();
 }

@@ -49,8 +49,16 @@ void TForm1::OtvorKVZClick()
         prompts().error(this, text::kOpenFailed.arg(MENOSUBORUKVZ, read.reason));
         return;
     }
-    const TGeneratorRecord &record = read.record;
+    applyGeneratorRecord(read.record);
+    const QDateTime saved = saveMomentFromOle(read.record.RADIOB63, read.record.RADIOB64);
+    setStatusText(1, text::kSavedPrefix + dateDashTimeText(saved));
+    setStatusText(2, text::kStatusOpened);
+    keepForRecovery();
+}
 
+// Shows the panels and fills every control from the record.
+void TForm1::applyGeneratorRecord(const TGeneratorRecord &record)
+{
     InputHold hold(m_fileBusy);
     setStatusText(1, QString());
     setStatusText(2, QString());
@@ -82,8 +90,4 @@ void TForm1::OtvorKVZClick()
     MenuItem13->menuAction()->setEnabled(true);
     for (QAction *a : {MenuItem14, MenuItem16, MenuItem17})
         a->setEnabled(true);
-
-    const QDateTime saved = saveMomentFromOle(record.RADIOB63, record.RADIOB64);
-    setStatusText(1, text::kSavedPrefix + dateDashTimeText(saved));
-    setStatusText(2, text::kStatusOpened);
 }
