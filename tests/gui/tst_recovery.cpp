@@ -70,6 +70,7 @@ private slots:
     void declinedCopy();
     void endOfTheGenerator_data();
     void endOfTheGenerator();
+    void restoredGeneratorKeepsItsFileName();
     void twoInstancesKeepSeparateFiles();
     void damagedCopyIsRefusedAndPutAside();
     void writeFailureIsShownOnceAndDrawsGoOn();
@@ -220,6 +221,33 @@ void TestRecovery::endOfTheGenerator()
         QVERIFY(later.form->startRecovery(folder));
         QCOMPARE(later.form->subject(1).nameEdit->text(), QStringLiteral("Zemepis"));
     }
+}
+
+void TestRecovery::restoredGeneratorKeepsItsFileName()
+{
+    QTemporaryDir dir;
+    QTemporaryDir documents;
+    const QString saved = documents.filePath(QStringLiteral("skúšky jún.kvz"));
+    {
+        FormFixture f;
+        QVERIFY(!f.form->startRecovery(dir.path()));
+        f.form->MenuItem6Click();
+        f.drawOnce();
+        QTRY_COMPARE(keptName(dir.path()), text::kDefaultSubjectName.toUtf8());
+        // Saved under a name, and ended before any other command.
+        f.prompts->saveNames << saved;
+        f.form->UlozAkoKVZClick();
+        QString note = dir.filePath(recoveryFiles(dir.path()).first());
+        note.replace(QStringLiteral(".kvz"), QStringLiteral(".txt"));
+        QTRY_VERIFY(readAll(note).endsWith(saved.toUtf8()));
+    }
+    FormFixture f;
+    f.prompts->answers << true;
+    QVERIFY(f.form->startRecovery(dir.path()));
+    QVERIFY2(f.prompts->questions.first().contains(saved), qPrintable(f.prompts->questions.first()));
+    QCOMPARE(f.form->windowTitle(), text::kTitlePrefix + saved);
+    QCOMPARE(f.form->MENOSUBORUKVZ, saved);
+    QCOMPARE(f.history(1).size(), 1);
 }
 
 void TestRecovery::twoInstancesKeepSeparateFiles()
