@@ -269,19 +269,17 @@ void TestRecovery::twoInstancesKeepSeparateFiles()
     b.drawOnce();
     a.drawOnce();
 
-    QSet<QByteArray> names;
-    QTRY_VERIFY_WITH_TIMEOUT(([&] {
-                                 names.clear();
-                                 for (const QString &file : recoveryFiles(dir.path())) {
-                                     const auto record = decodeLastRecord(readAll(dir.filePath(file))).record;
-                                     names.insert(record.subject(1).name + '/' +
-                                                  QByteArray::number(record.subject(1).history.size()));
-                                 }
-                                 return names.size() == 2;
-                             }()),
-                             5000);
-    QVERIFY(names.contains("Druhý/" + QByteArray::number(b.history(1).size())));
-    QVERIFY(names.contains("Prvý/" + QByteArray::number(a.history(1).size())));
+    const QSet<QByteArray> expected{"Prvý/" + QByteArray::number(a.history(1).size()),
+                                    "Druhý/" + QByteArray::number(b.history(1).size())};
+    auto keptNames = [&] {
+        QSet<QByteArray> names;
+        for (const QString &file : recoveryFiles(dir.path())) {
+            const TGeneratorRecord record = decodeLastRecord(readAll(dir.filePath(file))).record;
+            names.insert(record.subject(1).name + '/' + QByteArray::number(record.subject(1).history.size()));
+        }
+        return names;
+    };
+    QTRY_COMPARE(keptNames(), expected);
 }
 
 void TestRecovery::damagedCopyIsRefusedAndPutAside()
