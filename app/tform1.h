@@ -27,7 +27,6 @@ class QToolBar;
 class QToolButton;
 class TForm6;
 class TForm7;
-
 namespace kvz {
 class RecoveryKeeper;
 struct TGeneratorRecord;
@@ -103,10 +102,11 @@ public:
     // The file named on the command line, opened as Open opens a chosen one;
     // only while no generator is open.
     void openGivenFile(const QString &fileName);
+    // Open's second half: the record becomes the open generator, every control
+    // and the status bar as Open leaves them. Holds commands back meanwhile.
+    void applyGeneratorRecord(const kvz::TGeneratorRecord &record);
     // Save or Open is waiting with the event loop running; commands are held back.
     bool isFileBusy() const { return m_fileBusy; }
-    // The generator of a file that was read whole becomes the window's, as Open makes it.
-    void applyGeneratorRecord(const kvz::TGeneratorRecord &record);
 
     // ---- copy of the generator for a restart after an unexpected end (recovery/)
     // Keeps the copy in `folder` from now on and offers copies that instances

@@ -46,6 +46,7 @@ void TForm1::openGivenFile(const QString &fileName)
 
 void TForm1::OtvorKVZ(const QString &chosen)
 {
+    const QString previousName = MENOSUBORUKVZ;
     MENOSUBORUKVZ = chosen;
     ResizeImage2(QStringLiteral("bottom"));
 
@@ -60,17 +61,17 @@ void TForm1::OtvorKVZ(const QString &chosen)
         read = readGeneratorFile(MENOSUBORUKVZ);
     }
     if (!read.ok) {
-        prompts().error(this, text::kOpenFailed.arg(MENOSUBORUKVZ, read.reason));
+        // Nothing is open: the window says so, as after Close.
+        MENOSUBORUKVZ = previousName;
+        setWindowTitle(text::kTitle);
+        setStatusText(2, text::kStatusOpenFailed);
+        prompts().error(this, text::kOpenFailed.arg(chosen, read.reason));
         return;
     }
     applyGeneratorRecord(read.record);
-    const QDateTime saved = saveMomentFromOle(read.record.RADIOB63, read.record.RADIOB64);
-    setStatusText(1, text::kSavedPrefix + dateDashTimeText(saved));
-    setStatusText(2, text::kStatusOpened);
     keepForRecovery();
 }
 
-// Shows the panels and fills every control from the record.
 void TForm1::applyGeneratorRecord(const TGeneratorRecord &record)
 {
     InputHold hold(m_fileBusy);
@@ -104,4 +105,8 @@ void TForm1::applyGeneratorRecord(const TGeneratorRecord &record)
     MenuItem13->menuAction()->setEnabled(true);
     for (QAction *a : {MenuItem14, MenuItem16, MenuItem17})
         a->setEnabled(true);
+
+    const QDateTime saved = saveMomentFromOle(record.RADIOB63, record.RADIOB64);
+    setStatusText(1, text::kSavedPrefix + dateDashTimeText(saved));
+    setStatusText(2, text::kStatusOpened);
 }
