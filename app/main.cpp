@@ -1,11 +1,9 @@
+#include "app/slovak_translations.h"
 #include "app/style_table.h"
 #include "app/tform1.h"
 #include "app/ui_texts.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QScreen>
 
 int main(int argc, char *argv[])
@@ -14,11 +12,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     kvz::style::installFontSubstitutions();
 
-    // Qt's own dialogs and buttons speak Slovak like the rest of the program.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    kvz::installSlovakTranslations(application);
 
     TForm1 form;
     // Fill the screen also where no window manager carries out the maximizing.

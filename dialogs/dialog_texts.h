@@ -26,6 +26,7 @@ inline const QString kPhonePrefix = QStringLiteral("tel.: ");
 // Mail link: "mailto: " keeps its blank.
 inline const QString kMailtoPrefix = QStringLiteral("mailto: ");
 inline const QString kMailSubject = QStringLiteral("?subject=Tarvelon Software");
+inline const QString kMailLinkDescription = QStringLiteral("Napísať e-mail autorovi programu");
 
 // About window, line by line.
 inline const QStringList kAboutLines = {

@@ -25,6 +25,7 @@ TForm4::TForm4(bool &F4, const QWidget *owner)
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setTabChangesFocus(true);   // Tab leaves the memo instead of typing a tab
     Memo1->setPlainText(dialog_text::termsLines().join(u'\n'));
 }
 

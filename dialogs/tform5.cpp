@@ -33,6 +33,7 @@ TForm5::TForm5(bool &F5, const QWidget *owner)
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setTabChangesFocus(true);   // Tab leaves the memo instead of typing a tab
     Memo1->setPlainText(dialog_text::kAboutLines.join(u'\n'));
 
     Image1 = pictureLabel(this, QStringLiteral("Image1"), st::kAboutImage1, Picture::Logo);
