@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -13,8 +13,8 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The program looks for its manual in "help" below the working directory,
-# which is why it is started from the build folder.
+# The program finds its manual in "help" below the working directory or beside
+# the executable; started from the build folder, both are the same.
 run: build
 	cd $(BUILD) && ./kvz
 
@@ -23,6 +23,10 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+
+# The Debian package zelmaro-kvz_<version>_<arch>.deb, in the build folder.
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls -1 $(CURDIR)/$(BUILD)/zelmaro-kvz_*.deb
 
 clean:
 	rm -rf $(BUILD)

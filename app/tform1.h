@@ -94,6 +94,10 @@ public:
     void UlozAkoKVZClick();  // Save
     kvz::SaveOutcome UlozitAkoKVZ(QString &fileName);   // fileName receives the name written to
     void OtvorKVZClick();    // Open
+    void OtvorKVZ(const QString &chosen);   // Open's steps after its dialog chose a file
+    // The file named on the command line, opened as Open opens a chosen one;
+    // only while no generator is open.
+    void openGivenFile(const QString &fileName);
     // Save or Open is waiting with the event loop running; commands are held back.
     bool isFileBusy() const { return m_fileBusy; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/app_identity.h"
+
 #include <QString>
 
 // Every text the main window shows, quoted once.
@@ -27,7 +29,7 @@ inline const QString kNumberPanel = QStringLiteral(" Číslo otázky ");
 inline const QString kDefaultSubjectName = QStringLiteral("Zadaj názov predmetu");
 inline const QString kDefaultFrom = QStringLiteral("1");
 inline const QString kDefaultTo = QStringLiteral("10");
-inline const QString kVersion = QStringLiteral("1.1.1.3");
+inline const QString kVersion = QString::fromLatin1(identity::kVersion);
 
 // " Predmet VIII. " and "Otázky VIII. zadať/upraviť"
 QString subjectPanelCaption(int k);

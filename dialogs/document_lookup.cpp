@@ -1,5 +1,6 @@
 #include "dialogs/document_lookup.h"
 
+#include "app/app_identity.h"
 #include "app/utf8_cut.h"
 
 #include <QDir>
@@ -26,6 +27,33 @@ DocumentLookup lookUpDocument(const QString &fileName, const QString &folder, co
     else
         result.code = kExecAppPathNotFound;
     return result;
+}
+
+QStringList documentBases(const QString &workingDir, const QStringList &dataDirs, const QString &executableDir)
+{
+    const QString programFolder = QString::fromLatin1(identity::kDataFolder);
+    QStringList bases{workingDir};
+    for (const QString &dataDir : dataDirs)
+        bases << QDir(dataDir).filePath(programFolder);
+    bases << QDir(executableDir).filePath(QStringLiteral("../share/") + programFolder);
+    bases << executableDir;
+    for (QString &base : bases)
+        base = QDir::cleanPath(QDir(base).absolutePath());
+    bases.removeDuplicates();
+    return bases;
+}
+
+DocumentLookup findDocument(const QString &fileName, const QString &folder, const QStringList &bases)
+{
+    DocumentLookup first;
+    for (qsizetype i = 0; i < bases.size(); ++i) {
+        const DocumentLookup here = lookUpDocument(fileName, folder, bases[i]);
+        if (here.code == 0)
+            return here;
+        if (i == 0)
+            first = here;
+    }
+    return first;
 }
 
 } // namespace kvz

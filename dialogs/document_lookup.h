@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // Finding the document that ExecApp hands to the desktop.
@@ -27,5 +28,15 @@ struct DocumentLookup
 // `fileName` taken in `folder`, and a relative `folder` in `workingDir`; both
 // texts are cut to the buffer first.
 DocumentLookup lookUpDocument(const QString &fileName, const QString &folder, const QString &workingDir);
+
+// The folders a relative document folder is taken in, in this order: the
+// working directory; the program's folder in each data directory (`dataDirs`,
+// from QStandardPaths) and in the share/ folder of the prefix the executable
+// is installed in; the executable's own folder. Each folder appears once.
+QStringList documentBases(const QString &workingDir, const QStringList &dataDirs, const QString &executableDir);
+
+// The first of `bases` in which the document exists. When it exists in none,
+// the answer for the first base, with its code.
+DocumentLookup findDocument(const QString &fileName, const QString &folder, const QStringList &bases);
 
 } // namespace kvz

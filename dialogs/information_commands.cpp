@@ -5,7 +5,10 @@
 #include "dialogs/document_lookup.h"
 #include "dialogs/information_texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QUrl>
 
@@ -57,17 +60,33 @@ void TForm1::MenuItem20Click()
     ExecApp(dialog_text::kManualChm, QString(), dialog_text::kHelpFolder, kShowNormal);
 }
 
-// Opens FILENAME, found in DEFAULTDIR below the current working directory, in
-// the desktop's application for it. The desktop takes no parameters and no
-// window state, so PARAMS and SHOWCMD change nothing. Returns kExecAppDone, or
-// the reason it could not: the file or folder is missing, or the desktop has
-// no application for it. Nothing is reported to the user.
+// Opens FILENAME, found in DEFAULTDIR, in the desktop's application for it. A
+// relative DEFAULTDIR is looked for below the working directory, then in the
+// installed data of the program, then beside the executable, so that the
+// manual opens also when a desktop launcher starts the program in the home
+// folder. The desktop takes no parameters and no window state, so PARAMS and
+// SHOWCMD change nothing. Returns kExecAppDone, or the reason it could not:
+// the file or folder is missing (as below the working directory), or the
+// desktop has no application for it; either is also told to the user.
 quint32 TForm1::ExecApp(const QString &FILENAME, const QString &PARAMS, const QString &DEFAULTDIR, qint32 SHOWCMD)
 {
     Q_UNUSED(PARAMS);
     Q_UNUSED(SHOWCMD);
-    const DocumentLookup document = lookUpDocument(FILENAME, DEFAULTDIR, QDir::currentPath());
-    if (document.code != 0)
+    const QStringList bases = documentBases(QDir::currentPath(),
+                                            QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation),
+                                            QCoreApplication::applicationDirPath());
+    const DocumentLookup document = findDocument(FILENAME, DEFAULTDIR, bases);
+    if (document.code != 0) {
+        QStringList searched;
+        for (const QString &base : bases)
+            searched << QDir::toNativeSeparators(QFileInfo(lookUpDocument(FILENAME, DEFAULTDIR, base).path).absolutePath());
+        searched.removeDuplicates();
+        prompts().warning(this, dialog_text::kDocumentNotFound.arg(execAppText(FILENAME), searched.join(u'\n')));
         return document.code;
-    return prompts().openUrl(QUrl::fromLocalFile(document.path)) ? kExecAppDone : kExecAppNoApplication;
+    }
+    if (!prompts().openUrl(QUrl::fromLocalFile(document.path))) {
+        prompts().warning(this, dialog_text::kDocumentNotOpened.arg(QDir::toNativeSeparators(document.path)));
+        return kExecAppNoApplication;
+    }
+    return kExecAppDone;
 }

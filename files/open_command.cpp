@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
@@ -32,6 +33,19 @@ void TForm1::OtvorKVZClick()
     const QString chosen = prompts().openFileName(this);
     if (chosen.isEmpty())
         return;
+    OtvorKVZ(chosen);
+}
+
+void TForm1::openGivenFile(const QString &fileName)
+{
+    if (m_fileBusy || m_drawing || m_state.OPEN)
+        return;
+    // Named like the dialog names it, so that the title and Save show the full path.
+    OtvorKVZ(QFileInfo(fileName).absoluteFilePath());
+}
+
+void TForm1::OtvorKVZ(const QString &chosen)
+{
     MENOSUBORUKVZ = chosen;
     ResizeImage2(QStringLiteral("bottom"));
 

@@ -18,6 +18,9 @@ private slots:
     void lookUp();
     void textCut_data();
     void textCut();
+    void search_data();
+    void search();
+    void searchBases();
 
 private:
     QTemporaryDir m_root;
@@ -101,6 +104,65 @@ void TestDocumentLookup::textCut()
     QFETCH(QString, expected);
     QCOMPARE(execAppText(text), expected);
     QVERIFY(execAppText(text).toUtf8().size() <= kExecAppTextCapacity);
+}
+
+// The manual sought from a launcher: working directory "@/cwd", data
+// directories "@/home" and "@/data", the executable in "@/prefix/bin".
+void TestDocumentLookup::search_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<uint>("code");
+
+    QTest::newRow("working directory") << QStringList{"cwd/help/KVZ_Manual.pdf"} << "@/cwd/help/KVZ_Manual.pdf" << 0u;
+    QTest::newRow("installed data folder") << QStringList{"data/zelmaro-kvz/help/KVZ_Manual.pdf"}
+                                           << "@/data/zelmaro-kvz/help/KVZ_Manual.pdf" << 0u;
+    QTest::newRow("user's data folder before the system's")
+        << QStringList{"home/zelmaro-kvz/help/KVZ_Manual.pdf", "data/zelmaro-kvz/help/KVZ_Manual.pdf"}
+        << "@/home/zelmaro-kvz/help/KVZ_Manual.pdf" << 0u;
+    QTest::newRow("prefix of the executable") << QStringList{"prefix/share/zelmaro-kvz/help/KVZ_Manual.pdf"}
+                                              << "@/prefix/share/zelmaro-kvz/help/KVZ_Manual.pdf" << 0u;
+    QTest::newRow("beside the executable") << QStringList{"prefix/bin/help/KVZ_Manual.pdf"}
+                                           << "@/prefix/bin/help/KVZ_Manual.pdf" << 0u;
+    QTest::newRow("working directory first")
+        << QStringList{"prefix/bin/help/KVZ_Manual.pdf", "data/zelmaro-kvz/help/KVZ_Manual.pdf", "cwd/help/KVZ_Manual.pdf"}
+        << "@/cwd/help/KVZ_Manual.pdf" << 0u;
+    QTest::newRow("installed before beside the executable")
+        << QStringList{"prefix/bin/help/KVZ_Manual.pdf", "data/zelmaro-kvz/help/KVZ_Manual.pdf"}
+        << "@/data/zelmaro-kvz/help/KVZ_Manual.pdf" << 0u;
+    QTest::newRow("nowhere: no help folder") << QStringList{} << "@/cwd/help/KVZ_Manual.pdf" << 3u;
+    QTest::newRow("nowhere: other document in help") << QStringList{"cwd/help/KVZ_Manual.chm"}
+                                                     << "@/cwd/help/KVZ_Manual.pdf" << 2u;
+    QTest::newRow("nowhere: not in the data folder itself") << QStringList{"data/help/KVZ_Manual.pdf"}
+                                                            << "@/cwd/help/KVZ_Manual.pdf" << 3u;
+}
+
+void TestDocumentLookup::search()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QString, path);
+    QFETCH(uint, code);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString root = QDir::cleanPath(scratch.path());
+    QVERIFY(QDir(root).mkpath(QStringLiteral("cwd")));
+    for (const QString &file : present)
+        touch(root + u'/' + file);
+
+    const QStringList bases = documentBases(root + QStringLiteral("/cwd"), {root + QStringLiteral("/home"), root + QStringLiteral("/data")},
+                                            root + QStringLiteral("/prefix/bin"));
+    const DocumentLookup result = findDocument(QStringLiteral("KVZ_Manual.pdf"), QStringLiteral("help"), bases);
+    QCOMPARE(result.path, path.replace(u'@', root));
+    QCOMPARE(result.code, quint32(code));
+}
+
+void TestDocumentLookup::searchBases()
+{
+    // An installed program: /usr/bin/kvz with /usr/share among the data directories.
+    QCOMPARE(documentBases(QStringLiteral("/home/ucitel"), {QStringLiteral("/home/ucitel/.local/share"), QStringLiteral("/usr/share/")},
+                           QStringLiteral("/usr/bin")),
+             (QStringList{"/home/ucitel", "/home/ucitel/.local/share/zelmaro-kvz", "/usr/share/zelmaro-kvz", "/usr/bin"}));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentLookup)

@@ -335,6 +335,9 @@ void TestInformationDialogs::termsText()
         QVERIFY2(memo->toPlainText().contains(item), qPrintable(item));
     }
     QVERIFY(memo->toPlainText().contains(QStringLiteral("PODMIENKY POUŽÍVANIA")));
+    // The program is given under the MIT licence of LICENSE; the terms name it
+    // and the same copyright line.
+    QVERIFY(memo->toPlainText().contains(QStringLiteral("Copyright © %1 %2, licencia MIT.").arg(kVersionYear, kRightsHolder)));
 }
 
 QTEST_MAIN(TestInformationDialogs)

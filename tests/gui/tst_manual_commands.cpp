@@ -1,6 +1,8 @@
 // "Manuál PDF" and "Manuál CHM": the manual is looked up in "help" below the
-// working directory and handed to the desktop; nothing is ever reported.
+// working directory, then in the installed data, and handed to the desktop; a
+// manual found nowhere, or one the desktop cannot open, is told to the user.
 #include "app/tform1.h"
+#include "support/scratch_environment.h"
 #include "support/scripted_prompts.h"
 
 #include <QAction>
@@ -8,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace kvz::testing;
 
 namespace {
 
@@ -18,17 +22,6 @@ void touch(const QString &path)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("%PDF-1.4\n");
 }
-
-// Runs in a scratch working directory and goes back afterwards.
-class WorkingDirectory
-{
-public:
-    explicit WorkingDirectory(const QString &path) : m_previous(QDir::currentPath()) { QDir::setCurrent(path); }
-    ~WorkingDirectory() { QDir::setCurrent(m_previous); }
-
-private:
-    QString m_previous;
-};
 
 } // namespace
 
@@ -43,18 +36,32 @@ private slots:
     void execAppResults();
 };
 
+// Paths below the scratch root: "cwd/" is the working directory, "data/" the
+// data directory of the system (XDG_DATA_DIRS), "home/" the user's
+// (XDG_DATA_HOME).
 void TestManualCommands::menuItems_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QStringList>("present");      // files below the working directory
-    QTest::addColumn<QString>("opened");           // relative path handed to the desktop, or empty
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("opened");           // path handed to the desktop, or empty
+    QTest::addColumn<bool>("warned");              // the user is told it was not found
 
-    QTest::newRow("PDF present") << "MenuItem19" << QStringList{"help/KVZ_Manual.pdf"} << "help/KVZ_Manual.pdf";
-    QTest::newRow("PDF missing") << "MenuItem19" << QStringList{"help/KVZ_Manual.chm"} << "";
-    QTest::newRow("PDF beside the folder only") << "MenuItem19" << QStringList{"KVZ_Manual.pdf"} << "";
-    QTest::newRow("no help folder") << "MenuItem19" << QStringList{} << "";
-    QTest::newRow("CHM present") << "MenuItem20" << QStringList{"help/KVZ_Manual.chm"} << "help/KVZ_Manual.chm";
-    QTest::newRow("CHM missing") << "MenuItem20" << QStringList{"help/KVZ_Manual.pdf"} << "";
+    const QString installed = QStringLiteral("data/zelmaro-kvz/help/");
+    QTest::newRow("PDF in the working directory") << "MenuItem19" << QStringList{"cwd/help/KVZ_Manual.pdf"}
+                                                  << "cwd/help/KVZ_Manual.pdf" << false;
+    QTest::newRow("PDF installed") << "MenuItem19" << QStringList{installed + "KVZ_Manual.pdf"}
+                                   << installed + "KVZ_Manual.pdf" << false;
+    QTest::newRow("PDF in the user's data") << "MenuItem19" << QStringList{"home/zelmaro-kvz/help/KVZ_Manual.pdf"}
+                                            << "home/zelmaro-kvz/help/KVZ_Manual.pdf" << false;
+    QTest::newRow("working directory first") << "MenuItem19"
+                                             << QStringList{"cwd/help/KVZ_Manual.pdf", installed + "KVZ_Manual.pdf"}
+                                             << "cwd/help/KVZ_Manual.pdf" << false;
+    QTest::newRow("PDF missing") << "MenuItem19" << QStringList{"cwd/help/KVZ_Manual.chm"} << "" << true;
+    QTest::newRow("PDF beside the folder only") << "MenuItem19" << QStringList{"cwd/KVZ_Manual.pdf"} << "" << true;
+    QTest::newRow("no help folder anywhere") << "MenuItem19" << QStringList{} << "" << true;
+    QTest::newRow("CHM present") << "MenuItem20" << QStringList{"cwd/help/KVZ_Manual.chm"} << "cwd/help/KVZ_Manual.chm" << false;
+    QTest::newRow("CHM missing") << "MenuItem20" << QStringList{"cwd/help/KVZ_Manual.pdf", installed + "KVZ_Manual.pdf"}
+                                 << "" << true;
 }
 
 void TestManualCommands::menuItems()
@@ -62,12 +69,17 @@ void TestManualCommands::menuItems()
     QFETCH(QString, action);
     QFETCH(QStringList, present);
     QFETCH(QString, opened);
+    QFETCH(bool, warned);
 
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
+    const QDir root(scratch.path());
+    for (const QString folder : {"cwd", "data", "home"})
+        QVERIFY(root.mkpath(folder));
     for (const QString &file : present)
-        touch(scratch.filePath(file));
-    WorkingDirectory cwd(scratch.path());
+        touch(root.filePath(file));
+    WorkingDirectory cwd(root.filePath(QStringLiteral("cwd")));
+    DataDirectories data(root.filePath(QStringLiteral("home")), root.filePath(QStringLiteral("data")));
 
     TForm1 form;
     auto prompts = std::make_unique<kvz::testing::ScriptedPrompts>();
@@ -77,9 +89,20 @@ void TestManualCommands::menuItems()
 
     QList<QUrl> expected;
     if (!opened.isEmpty())
-        expected << QUrl::fromLocalFile(QDir(scratch.path()).absoluteFilePath(opened));
+        expected << QUrl::fromLocalFile(root.absoluteFilePath(opened));
     QCOMPARE(recorder->openedUrls, expected);
-    QVERIFY(recorder->warnings.isEmpty());
+    if (warned) {
+        QCOMPARE(recorder->warnings.size(), 1);
+        const QString document = action == QStringLiteral("MenuItem19") ? QStringLiteral("KVZ_Manual.pdf")
+                                                                          : QStringLiteral("KVZ_Manual.chm");
+        const QString &text = recorder->warnings.first();
+        QVERIFY2(text.startsWith(QStringLiteral("Dokument „%1“ sa nenašiel.").arg(document)), qPrintable(text));
+        // It names where it looked: below the working directory and the installed data.
+        QVERIFY2(text.contains(root.filePath(QStringLiteral("cwd/help"))), qPrintable(text));
+        QVERIFY2(text.contains(root.filePath(QStringLiteral("data/zelmaro-kvz/help"))), qPrintable(text));
+    } else {
+        QVERIFY(recorder->warnings.isEmpty());
+    }
     QVERIFY(recorder->errors.isEmpty());
     QVERIFY(recorder->questions.isEmpty());
 }
@@ -91,12 +114,13 @@ void TestManualCommands::execAppResults_data()
     QTest::addColumn<bool>("desktopOpensIt");
     QTest::addColumn<uint>("result");
     QTest::addColumn<int>("handedOver");
+    QTest::addColumn<int>("warnings");
 
-    QTest::newRow("opened") << "KVZ_Manual.pdf" << "help" << true << 42u << 1;
-    QTest::newRow("no application for it") << "KVZ_Manual.pdf" << "help" << false << 31u << 1;
-    QTest::newRow("file not found") << "KVZ_Manual.chm" << "help" << true << 2u << 0;
-    QTest::newRow("folder not found") << "KVZ_Manual.pdf" << "docs" << true << 3u << 0;
-    QTest::newRow("folder is no document") << "" << "help" << true << 2u << 0;
+    QTest::newRow("opened") << "KVZ_Manual.pdf" << "help" << true << 42u << 1 << 0;
+    QTest::newRow("no application for it") << "KVZ_Manual.pdf" << "help" << false << 31u << 1 << 1;
+    QTest::newRow("file not found") << "KVZ_Manual.chm" << "help" << true << 2u << 0 << 1;
+    QTest::newRow("folder not found") << "KVZ_Manual.pdf" << "docs" << true << 3u << 0 << 1;
+    QTest::newRow("folder is no document") << "" << "help" << true << 2u << 0 << 1;
 }
 
 void TestManualCommands::execAppResults()
@@ -106,10 +130,12 @@ void TestManualCommands::execAppResults()
     QFETCH(bool, desktopOpensIt);
     QFETCH(uint, result);
     QFETCH(int, handedOver);
+    QFETCH(int, warnings);
 
     QTemporaryDir scratch;
     touch(scratch.filePath(QStringLiteral("help/KVZ_Manual.pdf")));
     WorkingDirectory cwd(scratch.path());
+    DataDirectories data(scratch.filePath(QStringLiteral("none")), scratch.filePath(QStringLiteral("none")));
 
     TForm1 form;
     auto prompts = std::make_unique<kvz::testing::ScriptedPrompts>();
@@ -119,7 +145,7 @@ void TestManualCommands::execAppResults()
 
     QCOMPARE(form.ExecApp(fileName, QStringLiteral("--ignored"), folder, 1), quint32(result));
     QCOMPARE(recorder->openedUrls.size(), handedOver);
-    QVERIFY(recorder->warnings.isEmpty());
+    QCOMPARE(recorder->warnings.size(), warnings);
     QVERIFY(recorder->errors.isEmpty());
 }
 

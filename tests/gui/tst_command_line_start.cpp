@@ -1,0 +1,217 @@
+// `kvz [FILE]`, --help, --version and mistakes: the window opens FILE as the
+// Open command opens a file chosen in its dialog; the real program answers the
+// options without a window system.
+#include "support/form_fixture.h"
+#include "support/scratch_environment.h"
+
+#include "app/app_identity.h"
+#include "app/command_line.h"
+#include "files/ole_date_time.h"
+#include "files/record_codec.h"
+#include "files/record_layout.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace kvz;
+using namespace kvz::testing;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray sampleRecordBytes()
+{
+    TGeneratorRecord r;
+    r.RADIOB2 = "3";
+    for (int k = 1; k <= kSubjects; ++k) {
+        TGeneratorSubject &s = r.subject(k);
+        s.from = "1";
+        s.to = "30";
+        s.name = "Predmet zo súboru " + QByteArray::number(k);
+        s.active = true;
+    }
+    r.subject(2).history = {"5", "17", "2"};
+    const OleSaveMoment m = oleSaveMoment(QDateTime(QDate(2026, 6, 15), QTime(8, 30, 0)));
+    r.RADIOB63 = m.date;
+    r.RADIOB64 = m.time;
+    return encodeRecord(r).bytes;
+}
+
+// What a user sees of the window after start-up.
+struct Seen
+{
+    bool open = false;
+    QString title, saved, message;
+    int count = 0;
+    QStringList names, history2;
+    QStringList errors;
+
+    static Seen of(const FormFixture &f)
+    {
+        Seen s;
+        s.open = f.form->state().OPEN;
+        s.title = f.form->windowTitle();
+        s.saved = f.form->statusText(1);
+        s.message = f.form->statusText(2);
+        s.count = f.form->GroupBox2->isVisible() ? f.form->subjectCount() : 0;
+        for (int k = 1; k <= kSubjects; ++k)
+            s.names << f.form->subject(k).nameEdit->text();
+        s.history2 = f.history(2);
+        s.errors = f.prompts->errors;
+        return s;
+    }
+};
+
+} // namespace
+
+class TestCommandLineStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startWithFile_data();
+    void startWithFile();
+    void realProgramAnswers_data();
+    void realProgramAnswers();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestCommandLineStart::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QByteArray record = sampleRecordBytes();
+    QCOMPARE(record.size(), qsizetype(record_layout::kRecordSize));
+    writeFile(m_dir.filePath(QStringLiteral("skúška.kvz")), record);
+    writeFile(m_dir.filePath(QStringLiteral("broken.kvz")), record + QByteArray(100, '\0'));
+    writeFile(m_dir.filePath(QStringLiteral("empty.kvz")), QByteArray());
+}
+
+// The file given on the command line, relative to the scratch folder (the
+// working directory) or absolute ("@/" for the folder).
+void TestCommandLineStart::startWithFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("opened");   // the file as the open dialog would give it; empty: no file
+
+    QTest::newRow("no argument") << QStringList{} << "";
+    QTest::newRow("a good file") << QStringList{"@/skúška.kvz"} << "@/skúška.kvz";
+    QTest::newRow("a good file, relative") << QStringList{"skúška.kvz"} << "@/skúška.kvz";
+    QTest::newRow("a missing file") << QStringList{"chýba.kvz"} << "@/chýba.kvz";
+    QTest::newRow("a broken file") << QStringList{"broken.kvz"} << "@/broken.kvz";
+    QTest::newRow("an empty file") << QStringList{"empty.kvz"} << "@/empty.kvz";
+    QTest::newRow("a folder") << QStringList{"@"} << "@";
+}
+
+// The window started with the command line shows exactly what the Open
+// command shows after its dialog chose the same file.
+void TestCommandLineStart::startWithFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, opened);
+    const QString dir = QDir(m_dir.path()).absolutePath();
+    for (QString &argument : arguments)
+        argument.replace(u'@', dir);
+    opened.replace(u'@', dir);
+    WorkingDirectory cwd(dir);
+
+    const CommandLine commandLine = parseCommandLine(QStringList{QStringLiteral("kvz")} + arguments);
+    QCOMPARE(commandLine.action, CommandLine::Action::Run);
+    FormFixture started;
+    if (!commandLine.file.isEmpty())
+        started.form->openGivenFile(commandLine.file);
+    const Seen seen = Seen::of(started);
+
+    FormFixture reference;
+    if (!opened.isEmpty()) {
+        reference.prompts->openNames.enqueue(opened);
+        reference.form->MenuItem2->trigger();
+    }
+    const Seen expected = Seen::of(reference);
+
+    QCOMPARE(seen.open, expected.open);
+    QCOMPARE(seen.title, expected.title);
+    QCOMPARE(seen.saved, expected.saved);
+    QCOMPARE(seen.message, expected.message);
+    QCOMPARE(seen.count, expected.count);
+    QCOMPARE(seen.names, expected.names);
+    QCOMPARE(seen.history2, expected.history2);
+    QCOMPARE(seen.errors, expected.errors);
+    QCOMPARE(started.form->MENOSUBORUKVZ, reference.form->MENOSUBORUKVZ);
+    QCOMPARE(started.prompts->openDialogs, 0);
+
+    // What that is, spelled out for the three kinds of file.
+    if (opened.isEmpty()) {
+        QVERIFY(!seen.open);
+        QCOMPARE(seen.title, QStringLiteral("Zelmaro KVZ"));
+    } else if (opened.endsWith(QStringLiteral("skúška.kvz"))) {
+        QVERIFY(seen.open);
+        QCOMPARE(seen.title, QStringLiteral("Zelmaro KVZ - ") + opened);
+        QCOMPARE(seen.count, 3);
+        QCOMPARE(seen.history2, (QStringList{"5", "17", "2"}));
+        QCOMPARE(seen.message, QStringLiteral("Otvorenie skončené / pre spustenie stlač ŠTART!"));
+        QVERIFY(seen.errors.isEmpty());
+    } else {
+        QVERIFY(!seen.open);
+        QCOMPARE(seen.count, 0);   // the closed state: settings hidden
+        QCOMPARE(seen.errors.size(), 1);
+        QVERIFY2(seen.errors.first().startsWith(QStringLiteral("Súbor sa nepodarilo otvoriť:\n") + opened),
+                 qPrintable(seen.errors.first()));
+    }
+}
+
+void TestCommandLineStart::realProgramAnswers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");   // expected start of standard output
+    QTest::addColumn<QString>("err");   // expected start of standard error
+
+    const QString version = QStringLiteral("Zelmaro KVZ %1\n").arg(QString::fromLatin1(identity::kVersion));
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Použitie: kvz [možnosti] [SÚBOR]\n" << "";
+    QTest::newRow("-h with a file") << QStringList{"-h", "x.kvz"} << 0 << "Použitie: kvz [možnosti] [SÚBOR]\n" << "";
+    QTest::newRow("an unknown option") << QStringList{"--nezname"} << 2 << ""
+                                       << "kvz: neznáma možnosť „--nezname“\nZoznam možností vypíše: kvz --help\n";
+    QTest::newRow("two files") << QStringList{"a.kvz", "b.kvz"} << 2 << ""
+                               << "kvz: zadajte najviac jeden súbor generátora, nie 2\n";
+}
+
+// The real program, with no window system at all: no display, no platform.
+void TestCommandLineStart::realProgramAnswers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KVZ_EXECUTABLE), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    const QString stdOut = QString::fromUtf8(program.readAllStandardOutput());
+    const QString stdErr = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
+    QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
+}
+
+QTEST_MAIN(TestCommandLineStart)
+#include "tst_command_line_start.moc"
