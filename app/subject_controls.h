@@ -84,6 +84,7 @@ struct SubjectAccessibleTexts
     AccessibleText historyList;
     AccessibleText rangePanel;
     AccessibleText questionButton;
+    AccessibleText questionText;   // the subject's band in the results window
 };
 
 inline constexpr SubjectAccessibleTexts kSubjectAccessibleTexts = {
@@ -97,6 +98,7 @@ inline constexpr SubjectAccessibleTexts kSubjectAccessibleTexts = {
     {u"história", u"Doteraz vyžrebované čísla otázok"},
     {u"rozsah otázok", u""},
     {u"otázky zadať/upraviť", u"Otvorí znenie otázok predmetu"},
+    {u"znenie otázky", u""},
 };
 
 // "Predmet II." for an empty part, else "Predmet II. – od".

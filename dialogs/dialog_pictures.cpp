@@ -1,5 +1,7 @@
 #include "dialogs/dialog_pictures.h"
 
+#include "dialogs/dialog_texts.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -30,6 +32,19 @@ QString picturePath(Picture picture)
         return QStringLiteral(":/dialogs/envelope.png");
     case Picture::Slip:
         return QStringLiteral(":/dialogs/slip.png");
+    }
+    return {};
+}
+
+QString pictureName(Picture picture)
+{
+    switch (picture) {
+    case Picture::Logo:
+        return dialog_text::kLogoPictureName;
+    case Picture::Envelope:
+        return dialog_text::kEnvelopePictureName;
+    case Picture::Slip:
+        return dialog_text::kSlipPictureName;
     }
     return {};
 }
@@ -80,6 +95,7 @@ QLabel *pictureLabel(QWidget *parent, const QString &objectName, QRect geometry,
     label->setObjectName(objectName);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
+    label->setAccessibleName(pictureName(picture));
     QPixmap source(picturePath(picture));
     if (!source.isNull())
         new SharpPicture(label, std::move(source));

@@ -27,6 +27,7 @@ TForm5::TForm5(bool &F5, const QWidget *owner)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(dialog_text::kAboutMemoName);
     Memo1->setGeometry(st::kAboutMemo1);
     Memo1->setFont(st::font(st::kAboutMemoFont));
     st::setMemoColours(Memo1, st::kGreen, st::kMemoText);

@@ -197,6 +197,15 @@ void TestAccessibility::secondaryWindowsAreDialogs()
     QAccessibleInterface *iface = accessible(shown);
     QCOMPARE(iface->role(), QAccessible::Dialog);
     QCOMPARE(iface->text(QAccessible::Name), shown->windowTitle());
+    // Whatever takes the focus in it, and every picture, has a name.
+    QList<QAccessibleInterface *> all;
+    collect(iface, all);
+    for (QAccessibleInterface *child : std::as_const(all)) {
+        const QAccessible::State state = child->state();
+        if (state.invisible || !(state.focusable || child->role() == QAccessible::Graphic))
+            continue;
+        QVERIFY2(!child->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(describe(child)));
+    }
     shown->close();
 }
 
