@@ -17,8 +17,10 @@ public:
 
     // Caption "Question", warning icon, Yes and No; true only for Yes.
     virtual bool question(QWidget *parent, const QString &text) = 0;
-    // Warning icon, one OK button.
-    virtual void warning(QWidget *parent, const QString &text) = 0;
+    // Warning icon, one OK button. An empty `title` gives the usual caption;
+    // a warning about one subject names it there.
+    virtual void warning(QWidget *parent, const QString &text, const QString &title) = 0;
+    void warning(QWidget *parent, const QString &text) { warning(parent, text, QString()); }
     // A failed file or print operation; `text` names what failed and why.
     virtual void error(QWidget *parent, const QString &text) = 0;
     // Save dialog pre-set to `proposed`; asks before replacing. Empty when cancelled.

@@ -26,9 +26,10 @@ bool QtPrompts::question(QWidget *parent, const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
-void QtPrompts::warning(QWidget *parent, const QString &text)
+void QtPrompts::warning(QWidget *parent, const QString &text, const QString &title)
 {
-    QMessageBox box(QMessageBox::Warning, text::kWarningCaption, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, title.isEmpty() ? text::kWarningCaption : title, text, QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 

@@ -9,7 +9,8 @@ class QtPrompts final : public Prompts
 {
 public:
     bool question(QWidget *parent, const QString &text) override;
-    void warning(QWidget *parent, const QString &text) override;
+    using Prompts::warning;
+    void warning(QWidget *parent, const QString &text, const QString &title) override;
     void error(QWidget *parent, const QString &text) override;
     QString saveFileName(QWidget *parent, const QString &proposed) override;
     QString openFileName(QWidget *parent) override;

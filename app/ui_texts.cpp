@@ -14,6 +14,11 @@ QString subjectPanelCaption(int k)
     return QStringLiteral(" Predmet ") + romanNumeral(k) + QStringLiteral(". ");
 }
 
+QString subjectWarningCaption(int k)
+{
+    return kWarningCaption + QStringLiteral(" – ") + subjectPanelCaption(k).trimmed();
+}
+
 QString questionButtonCaption(int k)
 {
     return QStringLiteral("Otázky ") + romanNumeral(k) + QStringLiteral(". zadať/upraviť");

@@ -71,6 +71,8 @@ inline const QString kWarningCaption = QStringLiteral("Upozornenie");
 inline const QString kErrorCaption = QStringLiteral("Chyba");
 inline const QString kBadValue = QStringLiteral("Chybné zadanie hodnoty!!!");
 inline const QString kBadRange = QStringLiteral("Chybné zadanie rozpätia!!!");
+// "Upozornenie – Predmet IX.": the caption of a warning about subject k's range
+QString subjectWarningCaption(int k);
 
 // Status bar
 inline const QString kStatusSpinning = QStringLiteral("Generujem stlač STOP!");

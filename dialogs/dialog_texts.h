@@ -23,8 +23,8 @@ inline const QString kRegistrationPrefix = QStringLiteral("IČO:  ");
 inline const QString kTaxPrefix = QStringLiteral("DIČ:  ");
 inline const QString kPhonePrefix = QStringLiteral("tel.: ");
 
-// Mail link: "mailto: " keeps its blank.
-inline const QString kMailtoPrefix = QStringLiteral("mailto: ");
+// Mail link. No blank after "mailto:": it would become part of the address.
+inline const QString kMailtoPrefix = QStringLiteral("mailto:");
 inline const QString kMailSubject = QStringLiteral("?subject=Tarvelon Software");
 inline const QString kMailLinkDescription = QStringLiteral("Napísať e-mail autorovi programu");
 
@@ -53,7 +53,7 @@ inline const QStringList kAboutLines = {
     QStringLiteral("generovaných otázok."),
 };
 
-// "mailto: " + the contact address + "?subject=Tarvelon Software"
+// "mailto:" + the contact address + "?subject=Tarvelon Software"
 QString mailLink();
 
 // The terms window's text: title, rights notice with the holder's contact

@@ -4,11 +4,35 @@
 
 namespace kvz {
 
-bool cycleIsComplete(int k, bool active, Range range, std::int32_t counter)
+namespace {
+
+using NumberSet = std::bitset<kMaxQuestionNumber + 1>;
+
+// The numbers of `range` among table entries 1..counter, and how many there are.
+// Entries outside the range (left from before a range edit) do not count.
+std::int32_t usedInRange(Range range, const SubjectDraw &draw, NumberSet &used)
+{
+    std::int32_t count = 0;
+    for (int i = 1; i <= draw.counter; ++i) {
+        const std::int32_t v = draw.entry(i);
+        if (v >= range.from && v <= range.to && !used.test(static_cast<size_t>(v))) {
+            used.set(static_cast<size_t>(v));
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+bool cycleIsComplete(int k, bool active, Range range, const SubjectDraw &draw)
 {
     if (k == 1 && !active)
         return false;
-    return range.size() == counter;
+    if (draw.counter == 0)
+        return false;
+    NumberSet used;
+    return usedInRange(range, draw, used) >= range.size();
 }
 
 std::int32_t drawNumber(RandomSource &random, Range range, bool repetitionForbidden, SubjectDraw &draw)
@@ -17,16 +41,8 @@ std::int32_t drawNumber(RandomSource &random, Range range, bool repetitionForbid
     if (!repetitionForbidden || draw.counter == 0)
         return random.draw(n) + range.from;
 
-    std::bitset<kMaxQuestionNumber + 1> used;
-    std::int32_t usedInRange = 0;
-    for (int i = 1; i <= draw.counter; ++i) {
-        const std::int32_t v = draw.entry(i);
-        if (v >= range.from && v <= range.to && !used.test(static_cast<size_t>(v))) {
-            used.set(static_cast<size_t>(v));
-            ++usedInRange;
-        }
-    }
-    if (usedInRange >= n) {
+    NumberSet used;
+    if (usedInRange(range, draw, used) >= n) {
         draw.counter = 0;
         return random.draw(n) + range.from;
     }

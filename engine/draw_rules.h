@@ -14,9 +14,11 @@ struct Range
     std::int32_t size() const { return to - from + 1; }
 };
 
-// New-cycle test made by START for subject k: a cycle that used every number of
-// the range is complete. Subject I alone also requires its Active box.
-bool cycleIsComplete(int k, bool active, Range range, std::int32_t counter);
+// New-cycle test made by START for subject k: the cycle is complete when every
+// number of the range is among table entries 1..counter. Entries outside the
+// range, left from before the range was edited, do not count. Subject I alone
+// also requires its Active box.
+bool cycleIsComplete(int k, bool active, Range range, const SubjectDraw &draw);
 
 // One number for an active subject. With repetition forbidden and a cycle under
 // way, numbers among table entries 1..counter are drawn again. When the range was

@@ -9,11 +9,9 @@ HistoryLayout historyLayout(bool repetitionAllowed, int subjectCount)
     return subjectCount == 1 ? HistoryLayout::A : HistoryLayout::B;
 }
 
-QString appendLayoutAEntry(const QString &firstItem, const QString &entry)
+bool isLayoutAItem(const QString &item)
 {
-    if (firstItem.isEmpty() || firstItem.endsWith(u','))
-        return firstItem + entry;
-    return firstItem + u',' + entry;
+    return item.endsWith(u',');
 }
 
 std::array<HistoryChange, kSubjects> recordStop(bool repetitionAllowed, int subjectCount,
@@ -23,14 +21,18 @@ std::array<HistoryChange, kSubjects> recordStop(bool repetitionAllowed, int subj
     std::array<HistoryChange, kSubjects> changes{};
     switch (historyLayout(repetitionAllowed, subjectCount)) {
     case HistoryLayout::A: {
+        // The list reads in the order of the draws: the entry joins the last item
+        // when that is a layout-A item, else it starts a new last item. A list of
+        // layout-A draws alone is one growing item 0.
         const SubjectAtStop &s = subjects[0];
         const QString entry = s.active ? s.numberText + u',' : QStringLiteral("-,");
         HistoryChange &change = changes[0];
-        if (s.historyCount == 0) {
-            change.appended << entry;
+        if (s.historyCount > 0 && isLayoutAItem(s.lastItem)) {
+            change.replaceLast = true;
+            change.last = s.lastItem + entry;
         } else {
-            change.replaceFirst = true;
-            change.first = appendLayoutAEntry(s.firstItem, entry);
+            change.appended << entry;
+            change.scrollToLast = s.historyCount > 0;
         }
         break;
     }

@@ -14,20 +14,20 @@ struct SubjectAtStop
     bool active = true;
     QString numberText;     // the number label's text
     qsizetype historyCount = 0;
-    QString firstItem;      // item 0 of the history list, when there is one
+    QString lastItem;       // the last item of the history list, when there is one
 };
 
 // What STOP does to one subject's history list.
 struct HistoryChange
 {
-    bool replaceFirst = false;   // item 0 becomes `first`
-    QString first;
+    bool replaceLast = false;    // the last item becomes `last`
+    QString last;
     QStringList appended;        // new items at the end, in order
     bool scrollToLast = false;
 };
 
 enum class HistoryLayout {
-    A,   // repetition allowed, one subject: every entry joins item 0
+    A,   // repetition allowed, one subject: every entry joins one growing item
     B,   // repetition allowed, two or more subjects: one item per subject and STOP
     C,   // repetition forbidden: numbers with the "-" and "---" markers
 };
@@ -40,10 +40,8 @@ std::array<HistoryChange, kSubjects> recordStop(bool repetitionAllowed, int subj
                                                  const std::array<SubjectAtStop, kSubjects> &subjects,
                                                  GeneratorState &state);
 
-// Item 0 of layout A after appending `entry` ("12," or "-,"). An item 0 that does
-// not end in "," came from another layout; it is joined with a comma so two
-// numbers never run together.
-QString appendLayoutAEntry(const QString &firstItem, const QString &entry);
+// Whether a history item holds layout-A entries ("12,5,-,"): only they end in ",".
+bool isLayoutAItem(const QString &item);
 
 inline const QString kInactiveMarker = QStringLiteral("-");
 inline const QString kNewCycleMarker = QStringLiteral("---");

@@ -92,16 +92,25 @@ void TForm1::MenuItem6Click()
     RadioButton2->setChecked(true);
     subject(4).countButton->setChecked(true);
     CheckBox11->setChecked(false);
+    // The count may have been 4 already, so its handler need not have run; START
+    // follows the switches either way (Active boxes kept from before Close count).
+    applyStartAvailability();
     m_state.clearQuestionTexts();
 
-    for (QAction *a : {MenuItem3, MenuItem7, MenuItem14, MenuItem16, MenuItem17})
+    for (QAction *a : {MenuItem3, MenuItem7, MenuItem14})
         a->setEnabled(true);
+    // Nothing drawn yet: CLEAR and RESET have nothing to act on, as at start-up.
+    Button3->setEnabled(false);
+    Button4->setEnabled(false);
+    MenuItem16->setEnabled(false);
+    MenuItem17->setEnabled(false);
     MenuItem4->menuAction()->setEnabled(true);
     if (!wasOpen)
         MenuItem13->menuAction()->setEnabled(true);
     for (int i = 3; i <= 5; ++i)
         SpeedButton[static_cast<size_t>(i)]->setEnabled(true);
     SpeedButton[6]->setEnabled(false);
+    setStatusText(1, QString());   // a new generator has not been saved
     m_state.OPEN = true;
 }
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -40,7 +41,8 @@ void TForm1::Button1Click()
     for (int k = 1; k <= kSubjects; ++k)
         ranges[static_cast<size_t>(k - 1)] = {subject(k).fromEdit->text(), subject(k).toEdit->text()};
     if (const auto failure = checkRanges(ranges)) {
-        prompts().warning(this, failure->problem == RangeProblem::BadValue ? text::kBadValue : text::kBadRange);
+        prompts().warning(this, failure->problem == RangeProblem::BadValue ? text::kBadValue : text::kBadRange,
+                          text::subjectWarningCaption(failure->subject));
         const SubjectControls &s = subject(failure->subject);
         QLineEdit *edit = failure->edit == RangeEdit::From ? s.fromEdit : s.toEdit;
         edit->clear();
@@ -55,7 +57,7 @@ void TForm1::Button1Click()
 
     for (int k = 1; k <= kSubjects; ++k) {
         SubjectDraw &draw = m_state.draw(k);
-        if (cycleIsComplete(k, subject(k).activeBox->isChecked(), rangeOf(subject(k)), draw.counter))
+        if (cycleIsComplete(k, subject(k).activeBox->isChecked(), rangeOf(subject(k)), draw))
             draw.counter = 0;
     }
 
@@ -104,14 +106,14 @@ void TForm1::Button2Click()
         at.numberText = s.numberLabel->text();
         at.historyCount = s.historyList->count();
         if (at.historyCount > 0)
-            at.firstItem = s.historyList->item(0)->text();
+            at.lastItem = s.historyList->item(at.historyCount - 1)->text();
     }
     const auto changes = recordStop(repetitionAllowed(), count, seen, m_state);
     for (int k = 1; k <= kSubjects; ++k) {
         const HistoryChange &change = changes[static_cast<size_t>(k - 1)];
         QListWidget *list = subject(k).historyList;
-        if (change.replaceFirst)
-            list->item(0)->setText(change.first);
+        if (change.replaceLast)
+            list->item(list->count() - 1)->setText(change.last);
         list->addItems(change.appended);
         if (change.scrollToLast && list->count() > 0)
             list->scrollToItem(list->item(list->count() - 1), QAbstractItemView::PositionAtTop);
@@ -123,6 +125,8 @@ void TForm1::Button2Click()
 
 void TForm1::lockForDraw()
 {
+    // An empty menu bar collapses; holding its height keeps STOP where the user reaches for it.
+    menuBar()->setFixedHeight(menuBar()->height());
     for (QMenu *menu : {MenuItem1, MenuItem8, MenuItem13})
         menu->menuAction()->setVisible(false);
     // Shortcuts of the hidden menus must not start another command meanwhile.
@@ -158,6 +162,8 @@ void TForm1::unlockAfterDraw()
     Button4->setEnabled(true);
     for (QMenu *menu : {MenuItem1, MenuItem8, MenuItem13})
         menu->menuAction()->setVisible(true);
+    menuBar()->setMinimumHeight(0);
+    menuBar()->setMaximumHeight(QWIDGETSIZE_MAX);
     for (size_t i = 0; i < m_heldActions.size(); ++i)
         m_heldActions[i]->setEnabled(m_heldEnabled[i]);
     for (QAction *a : {MenuItem14, MenuItem16, MenuItem17})

@@ -11,11 +11,11 @@ namespace {
 
 constexpr qsizetype kSlot = record_layout::kHistoryItemCapacity;
 
-// Splits a long item 0 into slot-sized pieces of whole entries and hands each
+// Splits a long item into slot-sized pieces of whole entries and hands each
 // piece to `take`. An entry is the text up to and including a comma; the text
 // behind the last comma, if any, is a final entry of its own.
 template<typename Take>
-void splitFirstItem(QByteArrayView item, Take take)
+void splitItem(QByteArrayView item, Take take)
 {
     QByteArray piece;
     qsizetype start = 0;
@@ -51,37 +51,45 @@ void splitFirstItem(QByteArrayView item, Take take)
 
 QList<QByteArray> packHistory(const QList<QByteArray> &items)
 {
-    if (items.isEmpty() || items.first().size() <= kSlot)
-        return items;
     QList<QByteArray> packed;
-    packed.reserve(items.size() + items.first().size() / 2);
-    splitFirstItem(items.first(), [&packed](QByteArray piece) { packed.append(std::move(piece)); });
-    packed.append(items.sliced(1));
+    packed.reserve(items.size());
+    for (const QByteArray &item : items) {
+        if (item.size() <= kSlot)
+            packed.append(item);
+        else
+            splitItem(item, [&packed](QByteArray piece) { packed.append(std::move(piece)); });
+    }
     return packed;
 }
 
 qsizetype packedHistorySize(const QList<QByteArray> &items)
 {
-    if (items.isEmpty() || items.first().size() <= kSlot)
-        return items.size();
-    qsizetype pieces = 0;
-    splitFirstItem(items.first(), [&pieces](const QByteArray &) { ++pieces; });
-    return pieces + items.size() - 1;
+    qsizetype count = 0;
+    for (const QByteArray &item : items) {
+        if (item.size() <= kSlot)
+            ++count;
+        else
+            splitItem(item, [&count](const QByteArray &) { ++count; });
+    }
+    return count;
 }
 
 void unpackHistory(QList<QByteArray> &stored)
 {
-    qsizetype leading = 0;
-    while (leading < stored.size() && stored.at(leading).endsWith(','))
-        ++leading;
-    if (leading < 2)
-        return;
-    QByteArray first;
-    first.reserve(leading * kSlot);
-    for (qsizetype i = 0; i < leading; ++i)
-        first += stored.at(i);
-    stored.remove(1, leading - 1);
-    stored.first() = std::move(first);
+    qsizetype to = 0;
+    for (qsizetype from = 0; from < stored.size(); ++to) {
+        qsizetype end = from + 1;
+        if (stored.at(from).endsWith(',')) {
+            while (end < stored.size() && stored.at(end).endsWith(','))
+                ++end;
+        }
+        QByteArray item = std::move(stored[from]);
+        for (qsizetype i = from + 1; i < end; ++i)
+            item += stored.at(i);
+        stored[to] = std::move(item);
+        from = end;
+    }
+    stored.resize(to);
 }
 
 } // namespace kvz

@@ -54,7 +54,8 @@ void TForm1::SpeedButton4Click()
     if (!prompts().setUpPrinter(this, printer))
         return;
     QString error;
-    if (!printProtocol(printer, protocolLines(protocolSourceOf(*this)), &error))
+    const QList<ProtocolLine> lines = protocolLines(protocolSourceOf(*this), protocolLineFits(printer));
+    if (!printProtocol(printer, lines, &error))
         prompts().error(this, error);
 }
 

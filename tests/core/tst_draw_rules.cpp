@@ -47,15 +47,25 @@ private slots:
         QTest::addColumn<bool>("active");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::addColumn<int>("counter");
+        QTest::addColumn<std::vector<int>>("used");   // table entries 1..counter
         QTest::addColumn<bool>("complete");
 
-        QTest::newRow("I active, all used") << 1 << true << 1 << 3 << 3 << true;
-        QTest::newRow("I inactive, all used") << 1 << false << 1 << 3 << 3 << false;
-        QTest::newRow("II inactive, all used") << 2 << false << 1 << 3 << 3 << true;
-        QTest::newRow("X inactive, all used") << 10 << false << 4 << 4 << 1 << true;
-        QTest::newRow("I active, some used") << 1 << true << 1 << 3 << 2 << false;
-        QTest::newRow("V active, fresh") << 5 << true << 1 << 10 << 0 << false;
+        QTest::newRow("I active, all used") << 1 << true << 1 << 3 << std::vector<int>{2, 3, 1} << true;
+        QTest::newRow("I inactive, all used") << 1 << false << 1 << 3 << std::vector<int>{2, 3, 1} << false;
+        QTest::newRow("II inactive, all used") << 2 << false << 1 << 3 << std::vector<int>{1, 2, 3} << true;
+        QTest::newRow("X inactive, all used") << 10 << false << 4 << 4 << std::vector<int>{4} << true;
+        QTest::newRow("I active, some used") << 1 << true << 1 << 3 << std::vector<int>{3, 1} << false;
+        QTest::newRow("V active, fresh") << 5 << true << 1 << 10 << std::vector<int>{} << false;
+        // After a range edit in the middle of a cycle the counter says nothing
+        // about the new range: only its own numbers count.
+        QTest::newRow("narrowed 1..10 to 2..3 after 9 and 3") << 1 << true << 2 << 3 << std::vector<int>{9, 3}
+                                                              << false;
+        QTest::newRow("narrowed, every new number used") << 1 << true << 2 << 3 << std::vector<int>{9, 3, 2} << true;
+        QTest::newRow("moved to 4..6 after 1, 2, 3") << 3 << true << 4 << 6 << std::vector<int>{1, 2, 3} << false;
+        QTest::newRow("widened 1..3 to 1..5 after 1..3") << 2 << true << 1 << 5 << std::vector<int>{1, 2, 3}
+                                                         << false;
+        QTest::newRow("narrowed inside the used numbers") << 4 << true << 2 << 3 << std::vector<int>{1, 2, 3, 4}
+                                                          << true;
     }
 
     void cycleIsComplete()
@@ -64,9 +74,13 @@ private slots:
         QFETCH(bool, active);
         QFETCH(int, from);
         QFETCH(int, to);
-        QFETCH(int, counter);
+        QFETCH(std::vector<int>, used);
         QFETCH(bool, complete);
-        QCOMPARE(kvz::cycleIsComplete(subject, active, Range{from, to}, counter), complete);
+        SubjectDraw draw;
+        draw.counter = static_cast<int>(used.size());
+        for (size_t i = 0; i < used.size(); ++i)
+            draw.setEntry(static_cast<int>(i + 1), used[i]);
+        QCOMPARE(kvz::cycleIsComplete(subject, active, Range{from, to}, draw), complete);
     }
 
     void forbiddenDrawAvoidsUsedNumbers_data()

@@ -417,6 +417,18 @@ void TestGeneratorRecord::historyPacking_data()
     QTest::newRow("text after the last comma")
         << Items{"12,5,78"} << Items{"12,5,", "78"} << Items{"12,5,", "78"};
     QTest::newRow("long item 0 without a comma") << Items{"abcdefg"} << Items{"abcde"} << Items{"abcde"};
+    // Layout A after other layouts: each layout-A item keeps its place.
+    QTest::newRow("mixed layouts in draw order")
+        << Items{"8,7,", "4", "1,"} << Items{"8,7,", "4", "1,"} << Items{"8,7,", "4", "1,"};
+    QTest::newRow("long layout-A item after other items")
+        << Items{"4", "---", "12,5,-,7,500,"} << Items{"4", "---", "12,5,", "-,7,", "500,"}
+        << Items{"4", "---", "12,5,-,7,500,"};
+    QTest::newRow("two long layout-A items apart")
+        << Items{"12,5,-,7,", "17", "3,4,5,6,"} << Items{"12,5,", "-,7,", "17", "3,4,", "5,6,"}
+        << Items{"12,5,-,7,", "17", "3,4,5,6,"};
+    QTest::newRow("long layout-A item last after layout C")
+        << Items{"3", "---", "9", "1,22,333,-,"} << Items{"3", "---", "9", "1,22,", "333,", "-,"}
+        << Items{"3", "---", "9", "1,22,333,-,"};
 }
 
 void TestGeneratorRecord::historyPacking()

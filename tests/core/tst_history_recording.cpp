@@ -26,14 +26,14 @@ struct Histories
             const QStringList &list = lists[static_cast<size_t>(k - 1)];
             s.historyCount = list.size();
             if (!list.isEmpty())
-                s.firstItem = list.first();
+                s.lastItem = list.last();
         }
         const auto changes = recordStop(repetitionAllowed, count, seen, state);
         for (int k = 1; k <= kSubjects; ++k) {
             QStringList &list = lists[static_cast<size_t>(k - 1)];
             const HistoryChange &c = changes[static_cast<size_t>(k - 1)];
-            if (c.replaceFirst)
-                list[0] = c.first;
+            if (c.replaceLast)
+                list.last() = c.last;
             list << c.appended;
         }
     }
@@ -63,11 +63,13 @@ private slots:
             << true << 1 << QList<QStringList>{{"9"}} << QStringList{} << QList<QStringList>{{"9,"}, {}};
         QTest::newRow("A: continues an opened item 0")
             << true << 1 << QList<QStringList>{{"7"}} << QStringList{"12,5,"} << QList<QStringList>{{"12,5,7,"}, {}};
-        QTest::newRow("A: item 0 from another layout is joined with a comma")
-            << true << 1 << QList<QStringList>{{"12"}} << QStringList{"7", "3"}
-            << QList<QStringList>{{"7,12,", "3"}, {}};
-        QTest::newRow("A: item 0 holding a marker")
-            << true << 1 << QList<QStringList>{{"4"}} << QStringList{"---"} << QList<QStringList>{{"---,4,"}, {}};
+        QTest::newRow("A: after items of another layout, a new last item")
+            << true << 1 << QList<QStringList>{{"12"}, {"5"}} << QStringList{"7", "3"}
+            << QList<QStringList>{{"7", "3", "12,5,"}, {}};
+        QTest::newRow("A: after a marker, a new last item")
+            << true << 1 << QList<QStringList>{{"4"}} << QStringList{"---"} << QList<QStringList>{{"---", "4,"}, {}};
+        QTest::newRow("A: continues a layout-A item that is not item 0")
+            << true << 1 << QList<QStringList>{{"9"}} << QStringList{"7", "3,"} << QList<QStringList>{{"7", "3,9,"}, {}};
         QTest::newRow("B: three subjects, II inactive in the second cycle")
             << true << 3 << QList<QStringList>{{"4", "17", "2"}, {"9", "", "30"}} << QStringList{}
             << QList<QStringList>{{"4", "9"}, {"17", "-"}, {"2", "30"}, {}};
@@ -105,6 +107,41 @@ private slots:
         }
         for (int k = 1; k <= expected.size(); ++k)
             QCOMPARE(h.lists[static_cast<size_t>(k - 1)], expected[k - 1]);
+    }
+
+    // Each STOP with the settings of its moment; the first number of a stop is the
+    // subject count, "F" before it means repetition forbidden.
+    void mixedLayoutsKeepDrawOrder_data()
+    {
+        QTest::addColumn<QList<QStringList>>("stops");
+        QTest::addColumn<QStringList>("expected");   // subject I's list
+
+        QTest::newRow("counts 1, 1, 2, 1: draws 8, 7, 4, 1")
+            << QList<QStringList>{{"1", "8"}, {"1", "7"}, {"2", "4", "6"}, {"1", "1"}}
+            << QStringList{"8,7,", "4", "1,"};
+        QTest::newRow("two layout-A runs around one layout-B draw")
+            << QList<QStringList>{{"1", "5"}, {"2", "6", "9"}, {"1", "7"}, {"1", ""}, {"1", "8"}}
+            << QStringList{"5,", "6", "7,-,8,"};
+        QTest::newRow("layout A after layout C")
+            << QList<QStringList>{{"1", "3"}, {"F1", "4"}, {"1", "5"}, {"F1", "6"}}
+            << QStringList{"3,", "---", "4", "5,", "---", "6"};
+    }
+
+    void mixedLayoutsKeepDrawOrder()
+    {
+        QFETCH(QList<QStringList>, stops);
+        QFETCH(QStringList, expected);
+        Histories h;
+        for (QStringList stop : stops) {
+            QString count = stop.takeFirst();
+            const bool forbidden = count.startsWith(u'F');
+            if (forbidden)
+                count.remove(0, 1);
+            // What switching between the repetition modes does to the cycles.
+            h.state.clearCounters();
+            h.stop(!forbidden, count.toInt(), stop);
+        }
+        QCOMPARE(h.lists[0], expected);
     }
 
     void forbiddenRecordingKeepsTheCycleTable()

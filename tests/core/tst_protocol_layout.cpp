@@ -62,6 +62,8 @@ QStringList threeDigitEntries(int count)
 
 } // namespace
 
+Q_DECLARE_METATYPE(QList<QList<int>>)
+
 class ProtocolLayoutTest : public QObject
 {
     Q_OBJECT
@@ -72,6 +74,10 @@ private slots:
     void subjects_data();
     void subjects();
     void printMoment();
+    void widthBreaks_data();
+    void widthBreaks();
+    void pages_data();
+    void pages();
 };
 
 void ProtocolLayoutTest::header_data()
@@ -201,11 +207,13 @@ void ProtocolLayoutTest::subjects_data()
                        QStringLiteral("2: [Sled otázok: 1,") + longEntry + QStringLiteral(",]"),
                        QStringLiteral("3: [ 2]")};
 
-    const QString longLayoutA = threeDigitEntries(40).join(u',') + u',';
-    QTest::newRow("long layout A item: one line, then the blank")
-        << QList<ProtocolSubject>{subject(1, {longLayoutA})}
+    // A layout-A item is broken between its own entries, as separate items are.
+    const QStringList entries40 = threeDigitEntries(40);
+    QTest::newRow("long layout A item: broken between its entries")
+        << QList<ProtocolSubject>{subject(1, {entries40.join(u',') + u','})}
         << QStringList{QStringLiteral("0: [ Predmet I. : Matematika]"), QStringLiteral("1: [ otázky  1 - 10]"),
-                       QStringLiteral("2: [Sled otázok: ") + longLayoutA + u']', QStringLiteral("3: [ ]")};
+                       QStringLiteral("2: [Sled otázok: ") + entries40.mid(0, 27).join(u',') + QStringLiteral(",]"),
+                       QStringLiteral("3: [ ") + entries40.mid(27).join(u',') + QStringLiteral(",]")};
 
     QList<ProtocolSubject> ten;
     QStringList tenExpected;
@@ -249,6 +257,87 @@ void ProtocolLayoutTest::printMoment()
     const QDateTime moment(QDate(2026, 12, 13), QTime(9, 5, 7));
     QCOMPARE(printMomentText(moment, slovak),
              slovak.toString(moment.date(), QLocale::ShortFormat) + QStringLiteral(" 9:05:07"));
+}
+
+void ProtocolLayoutTest::widthBreaks_data()
+{
+    QTest::addColumn<QStringList>("history");
+    QTest::addColumn<int>("width");   // characters that fit on a line
+    QTest::addColumn<QStringList>("expected");
+
+    // "Sled otázok: " is 13 characters.
+    QTest::newRow("everything fits") << QStringList{"1", "2", "3"} << 30 << QStringList{"Sled otázok: 1,2,3"};
+    QTest::newRow("break before the entry that would cross the edge")
+        << QStringList{"488", "489", "490", "491"} << 24
+        << QStringList{"Sled otázok: 488,489,", " 490,491"};
+    QTest::newRow("the comma after an entry counts")
+        << QStringList{"488", "489", "490"} << 20 << QStringList{"Sled otázok: 488,", " 489,490"};
+    QTest::newRow("exactly at the edge stays")
+        << QStringList{"488", "489", "490"} << 21 << QStringList{"Sled otázok: 488,489,", " 490"};
+    QTest::newRow("several continued lines")
+        << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"} << 9
+        << QStringList{"Sled otázok: 1,", " 2,3,4,5,", " 6,7,8"};
+    QTest::newRow("layout A item broken between its entries")
+        << QStringList{"12,5,-,7,"} << 18 << QStringList{"Sled otázok: 12,5,", " -,7,"};
+    QTest::newRow("layout A item among other items")
+        << QStringList{"8,7,", "4", "1,"} << 19 << QStringList{"Sled otázok: 8,7,,", " 4,1,"};
+    QTest::newRow("a first entry wider than the paper still prints")
+        << QStringList{"123", "4"} << 10 << QStringList{"Sled otázok: 123,", " 4"};
+}
+
+void ProtocolLayoutTest::widthBreaks()
+{
+    QFETCH(QStringList, history);
+    QFETCH(int, width);
+    QFETCH(QStringList, expected);
+    const LineFits fits = [width](const QString &line) { return line.size() <= width; };
+    QCOMPARE(sequenceLines(history, fits), expected);
+}
+
+void ProtocolLayoutTest::pages_data()
+{
+    QTest::addColumn<QList<int>>("lineSlots");
+    QTest::addColumn<int>("slotsPerPage");
+    QTest::addColumn<QList<QList<int>>>("expected");   // slots on each page
+
+    QTest::newRow("one page stays one page") << QList<int>{0, 1, 3, 4} << 5 << QList<QList<int>>{{0, 1, 3, 4}};
+    QTest::newRow("full page") << QList<int>{0, 1, 2} << 3 << QList<QList<int>>{{0, 1, 2}};
+    QTest::newRow("next line on a second page") << QList<int>{0, 1, 2, 3} << 3
+                                                << QList<QList<int>>{{0, 1, 2}, {0}};
+    QTest::newRow("empty slots at a page top are dropped") << QList<int>{0, 1, 2, 4, 5} << 3
+                                                           << QList<QList<int>>{{0, 1, 2}, {0, 1}};
+    QTest::newRow("gap inside a page kept") << QList<int>{0, 2, 3, 5, 6, 7} << 4
+                                            << QList<QList<int>>{{0, 2, 3}, {0, 1, 2}};
+    QTest::newRow("three pages") << QList<int>{0, 1, 2, 3, 4} << 2 << QList<QList<int>>{{0, 1}, {0, 1}, {0}};
+    QTest::newRow("no room: one line a page") << QList<int>{0, 1} << 0 << QList<QList<int>>{{0}, {0}};
+    QTest::newRow("nothing to print") << QList<int>{} << 5 << QList<QList<int>>{};
+}
+
+void ProtocolLayoutTest::pages()
+{
+    QFETCH(QList<int>, lineSlots);
+    QFETCH(int, slotsPerPage);
+    QFETCH(QList<QList<int>>, expected);
+
+    QList<ProtocolLine> lines;
+    for (int slot : lineSlots)
+        lines.append({slot, QStringLiteral("line %1").arg(lines.size())});
+    const QList<QList<ProtocolLine>> pages = protocolPages(lines, slotsPerPage);
+    QList<QList<int>> found;
+    QStringList texts;
+    for (const QList<ProtocolLine> &page : pages) {
+        found.append(QList<int>());
+        for (const ProtocolLine &line : page) {
+            found.last() << line.slot;
+            texts << line.text;
+        }
+    }
+    QCOMPARE(found, expected);
+    // Every line once, in order.
+    QStringList all;
+    for (const ProtocolLine &line : lines)
+        all << line.text;
+    QCOMPARE(texts, all);
 }
 
 QTEST_GUILESS_MAIN(ProtocolLayoutTest)

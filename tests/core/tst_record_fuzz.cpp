@@ -150,10 +150,11 @@ void TestRecordFuzz::damagedDataIsReadSafely()
         for (const TGeneratorSubject &s : record.subjects) {
             QVERIFY2(s.from.size() <= 5 && s.to.size() <= 5 && s.name.size() <= 205, where);
             QVERIFY2(s.history.size() <= 500, where);
-            for (qsizetype i = 1; i < s.history.size(); ++i)
-                QVERIFY2(s.history.at(i).size() <= 5, where);
-            if (!s.history.isEmpty())
-                QVERIFY2(s.history.first().size() <= 2500, where);
+            // Joined layout-A items may be long, but all items come from at most 500 slots of 5 bytes.
+            qsizetype bytes = 0;
+            for (const QByteArray &item : s.history)
+                bytes += item.size();
+            QVERIFY2(bytes <= 2500, where);
         }
         for (int k = 1; k <= 10; ++k)
             for (int n = 1; n <= 500; n += 7)

@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace kvz;
@@ -25,13 +27,20 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("fromEmptied");
+        QTest::addColumn<QString>("title");   // names the subject, which may be hidden
 
-        QTest::newRow("from 0") << 1 << "0" << "10" << "Chybné zadanie hodnoty!!!" << true;
-        QTest::newRow("from 501") << 2 << "501" << "10" << "Chybné zadanie hodnoty!!!" << true;
-        QTest::newRow("from abc") << 3 << "abc" << "10" << "Chybné zadanie hodnoty!!!" << true;
-        QTest::newRow("to empty") << 4 << "1" << "" << "Chybné zadanie hodnoty!!!" << false;
-        QTest::newRow("to below from") << 1 << "5" << "3" << "Chybné zadanie rozpätia!!!" << false;
-        QTest::newRow("subject not in use") << 9 << "5" << "3" << "Chybné zadanie rozpätia!!!" << false;
+        QTest::newRow("from 0") << 1 << "0" << "10" << "Chybné zadanie hodnoty!!!" << true
+                                << "Upozornenie – Predmet I.";
+        QTest::newRow("from 501") << 2 << "501" << "10" << "Chybné zadanie hodnoty!!!" << true
+                                  << "Upozornenie – Predmet II.";
+        QTest::newRow("from abc") << 3 << "abc" << "10" << "Chybné zadanie hodnoty!!!" << true
+                                  << "Upozornenie – Predmet III.";
+        QTest::newRow("to empty") << 4 << "1" << "" << "Chybné zadanie hodnoty!!!" << false
+                                  << "Upozornenie – Predmet IV.";
+        QTest::newRow("to below from") << 1 << "5" << "3" << "Chybné zadanie rozpätia!!!" << false
+                                       << "Upozornenie – Predmet I.";
+        QTest::newRow("subject not in use") << 9 << "5" << "3" << "Chybné zadanie rozpätia!!!" << false
+                                            << "Upozornenie – Predmet IX.";
     }
 
     void failingRangeCheck()
@@ -41,6 +50,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, message);
         QFETCH(bool, fromEmptied);
+        QFETCH(QString, title);
 
         FormFixture f;
         f.showGenerator(4);
@@ -50,6 +60,7 @@ private slots:
         QTest::mouseClick(f.form->Button1, Qt::LeftButton);
 
         QCOMPARE(f.prompts->warnings, QStringList{message});
+        QCOMPARE(f.prompts->warningTitles, QStringList{title});
         QLineEdit *emptied = fromEmptied ? s.fromEdit : s.toEdit;
         QLineEdit *kept = fromEmptied ? s.toEdit : s.fromEdit;
         QVERIFY(emptied->text().isEmpty());
@@ -69,17 +80,19 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.subject(1).fromEdit->setText(QStringLiteral("0"));
-        QString shown;
+        QString shown, title;
         QTimer::singleShot(100, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
             shown = box->text();
+            title = box->windowTitle();
             QCOMPARE(box->icon(), QMessageBox::Warning);
             QCOMPARE(box->buttons().size(), 1);
             box->button(QMessageBox::Ok)->click();
         });
         form.Button1Click();
         QCOMPARE(shown, QStringLiteral("Chybné zadanie hodnoty!!!"));
+        QCOMPARE(title, QStringLiteral("Upozornenie – Predmet I."));
         QVERIFY(form.subject(1).fromEdit->text().isEmpty());
     }
 
@@ -234,6 +247,106 @@ private slots:
             QCOMPARE(items.size(), 5 + 1);   // five numbers and one marker after the third
             QCOMPARE(items[3], QStringLiteral("---"));
         }
+    }
+
+    void narrowedRangeMidCycleGivesEveryNumberBeforeTheMarker_data()
+    {
+        QTest::addColumn<int>("width");   // numbers in the narrowed range
+        QTest::newRow("two numbers") << 2;
+        QTest::newRow("three numbers") << 3;
+    }
+
+    void narrowedRangeMidCycleGivesEveryNumberBeforeTheMarker()
+    {
+        QFETCH(int, width);
+        FormFixture f;
+        f.showGenerator(1);
+        const SubjectControls &s = f.form->subject(1);
+        s.toEdit->setText(QStringLiteral("10"));
+        f.drawOnce();
+        const int first = f.number(1).toInt();
+        // A new range that leaves the first number out, as an edit in mid-cycle does.
+        const int from = first <= 5 ? 7 : 2;
+        s.fromEdit->setText(QString::number(from));
+        s.toEdit->setText(QString::number(from + width - 1));
+        for (int i = 0; i <= width; ++i)
+            f.drawOnce(30 + 11 * i);
+
+        const QStringList items = f.history(1);
+        QCOMPARE(items.size(), width + 3);   // first, the new range, marker, one more
+        QStringList range;
+        for (int n = from; n < from + width; ++n)
+            range << QString::number(n);
+        QStringList drawn = items.mid(1, width);
+        drawn.sort();
+        range.sort();
+        QCOMPARE(drawn, range);
+        QCOMPARE(items.at(width + 1), QStringLiteral("---"));
+        QVERIFY(range.contains(items.last()));
+    }
+
+    void mixedLayoutsReadInDrawOrder()
+    {
+        FormFixture f;
+        f.showGenerator(1);
+        TForm1 &w = *f.form;
+        w.RadioButton1->setChecked(true);
+        QStringList expected;
+        QString run;
+        // The last layout-A run is long enough to take several slots of the file.
+        for (int count : {1, 1, 2, 1, 1, 1, 1, 1, 1}) {
+            w.subject(count).countButton->setChecked(true);
+            f.drawOnce();
+            if (count == 1) {
+                run += f.number(1) + u',';
+                continue;
+            }
+            expected << run << f.number(1);
+            run.clear();
+        }
+        expected << run;
+        QCOMPARE(f.history(1), expected);
+        QCOMPARE(f.history(2), QStringList{f.form->subject(2).numberLabel->text()});
+        QVERIFY(run.size() > 10);
+
+        // Saved and opened again, the list comes back whole and in order.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zmiesane.kvz"));
+        w.state().OPEN = true;
+        f.prompts->saveNames << path;
+        w.UlozAkoKVZClick();
+        QVERIFY(f.prompts->errors.isEmpty());
+        f.prompts->answers << true << false;   // close without saving again
+        f.prompts->openNames << path;
+        w.OtvorKVZClick();
+        QVERIFY(f.prompts->errors.isEmpty());
+        QCOMPARE(f.history(1), expected);
+    }
+
+    void windowKeepsItsPlaceDuringTheDraw()
+    {
+        FormFixture f;
+        f.showGenerator(4);
+        TForm1 &w = *f.form;
+        const int barHeight = w.menuBar()->height();
+        QVERIFY(barHeight > 0);
+        const QPoint stopAt = w.Button2->mapTo(&w, QPoint());
+        int heightDuring = -1;
+        QPoint stopDuring;
+        QTimer::singleShot(80, &w, [&] {
+            heightDuring = w.menuBar()->height();
+            stopDuring = w.Button2->mapTo(&w, QPoint());
+            QTest::mouseClick(w.Button2, Qt::LeftButton);
+        });
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QCOMPARE(heightDuring, barHeight);
+        QCOMPARE(stopDuring, stopAt);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.menuBar()->height(), barHeight);
+        QCOMPARE(w.Button2->mapTo(&w, QPoint()), stopAt);
+        // The menus are back and the bar can follow them again.
+        QVERIFY(w.MenuItem1->menuAction()->isVisible());
+        QCOMPARE(w.menuBar()->maximumHeight(), QWIDGETSIZE_MAX);
     }
 
     void singleNumberRangeWritesMarkersEveryTime()

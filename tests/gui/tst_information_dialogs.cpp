@@ -239,7 +239,9 @@ void TestInformationDialogs::mailLabelClickOpensMailLink()
     QCOMPARE(recorder->openedUrls.size(), 1);
     const QUrl url = recorder->openedUrls.constFirst();
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
-    QCOMPARE(url.path(), QStringLiteral(" ") + kvz::contact::kEmail);
+    QCOMPARE(url.path(), kvz::contact::kEmail);
+    QCOMPARE(url.toString(QUrl::FullyEncoded), QStringLiteral("mailto:") + kvz::contact::kEmail
+                                                   + QStringLiteral("?subject=Tarvelon%20Software"));
     QCOMPARE(url.query(QUrl::FullyDecoded), QStringLiteral("subject=Tarvelon Software"));
     QVERIFY(recorder->warnings.isEmpty());
     QVERIFY(recorder->errors.isEmpty());

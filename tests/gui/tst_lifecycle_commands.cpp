@@ -105,6 +105,12 @@ void verifyClosedState(const TForm1 &w)
     QVERIFY(w.Image2->isVisible());
 }
 
+void verifyClearAndResetOff(const TForm1 &w)
+{
+    for (QObject *o : std::initializer_list<QObject *>{w.Button3, w.Button4, w.MenuItem16, w.MenuItem17})
+        QVERIFY2(!o->property("enabled").toBool(), qPrintable(o->objectName()));
+}
+
 // New's defaults in every subject; `allActive` when New found a generator open.
 void verifyNewGenerator(const TForm1 &w, bool allActive = true)
 {
@@ -133,9 +139,11 @@ void verifyNewGenerator(const TForm1 &w, bool allActive = true)
     QVERIFY(w.GroupBox5->isEnabled());
     QVERIFY(w.Button1->isEnabled());
     QVERIFY(!w.Button2->isEnabled());
-    for (QAction *a : {w.MenuItem3, w.MenuItem7, w.MenuItem14, w.MenuItem16, w.MenuItem17, w.MenuItem4->menuAction(),
-                       w.MenuItem13->menuAction()})
+    for (QAction *a : {w.MenuItem3, w.MenuItem7, w.MenuItem14, w.MenuItem4->menuAction(), w.MenuItem13->menuAction()})
         QVERIFY(a->isEnabled());
+    verifyClearAndResetOff(w);   // empty lists, as at start-up
+    // Not saved yet: no "Uložené:" stamp.
+    QVERIFY(w.statusText(1).isEmpty());
     for (int i = 1; i <= 5; ++i)
         QVERIFY(w.SpeedButton[static_cast<size_t>(i)]->isEnabled());
     QVERIFY(!w.SpeedButton[6]->isEnabled());
@@ -257,6 +265,68 @@ private slots:
         for (int k = 1; k <= kSubjects; ++k)
             QCOMPARE(w.subject(k).activeBox->isChecked(), !(closedBefore && k == 3));
         QCOMPARE(w.subject(3).nameEdit->isEnabled(), !closedBefore);
+    }
+
+    void newAfterCloseFollowsTheSwitches_data()
+    {
+        QTest::addColumn<QList<int>>("inactive");   // Active boxes cleared before Close
+        QTest::addColumn<bool>("startEnabled");
+
+        QTest::newRow("I to IV inactive") << QList<int>{1, 2, 3, 4} << false;
+        QTest::newRow("I to III inactive") << QList<int>{1, 2, 3} << true;
+        QTest::newRow("V to X inactive") << QList<int>{5, 6, 7, 8, 9, 10} << true;
+        QTest::newRow("all active") << QList<int>{} << true;
+    }
+
+    void newAfterCloseFollowsTheSwitches()
+    {
+        QFETCH(QList<int>, inactive);
+        QFETCH(bool, startEnabled);
+        FormFixture f;
+        TForm1 &w = *f.form;
+        w.MenuItem6Click();
+        f.drawOnce();   // enables CLEAR and RESET
+        w.setStatusText(1, QStringLiteral("Uložené: skôr"));
+        for (int k : inactive)
+            w.subject(k).activeBox->setChecked(false);
+        f.prompts->answers << true << false;
+        w.MenuItem7Click();
+        QVERIFY(!w.state().OPEN);
+
+        w.MenuItem6Click();
+        QCOMPARE(w.Button1->isEnabled(), startEnabled);
+        verifyClearAndResetOff(w);
+        QVERIFY(w.statusText(1).isEmpty());
+        if (startEnabled)
+            return;
+        // The menu command still starts a draw, which records every subject as inactive.
+        QTimer::singleShot(40, &w, [&] { w.Button2Click(); });
+        w.MenuItem14->trigger();
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(f.history(k), QStringList{QStringLiteral("-")});
+    }
+
+    void openFollowsTheStartRule()
+    {
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("neaktivne.kvz"));
+        w.MenuItem6Click();
+        for (int k = 1; k <= 4; ++k)
+            w.subject(k).activeBox->setChecked(false);
+        f.prompts->saveNames << path;
+        w.UlozAkoKVZClick();
+        for (int k = 1; k <= 4; ++k)
+            w.subject(k).activeBox->setChecked(true);
+        QVERIFY(w.Button1->isEnabled());
+
+        f.prompts->answers << true << false;   // close the open generator, unsaved
+        f.prompts->openNames << path;
+        w.OtvorKVZClick();
+        QVERIFY(w.state().OPEN);
+        QVERIFY(!w.subject(1).activeBox->isChecked());
+        QVERIFY(!w.Button1->isEnabled());
     }
 
     void newWithGeneratorOpen_data()

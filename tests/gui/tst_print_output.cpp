@@ -99,6 +99,54 @@ QList<FoundLine> foundLines(const QString &pdf)
     return lines;
 }
 
+// The words of each page with their boxes, in points, as the extractor finds them.
+struct FoundWord
+{
+    QString text;
+    QRectF box;
+};
+
+struct FoundPage
+{
+    QSizeF size;
+    QList<FoundWord> words;
+};
+
+QList<FoundPage> foundPages(const QString &pdf)
+{
+    static const QRegularExpression tag(QStringLiteral(
+        "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    const QString html = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
+                                                                             QStringLiteral("-")}));
+    QList<FoundPage> pages;
+    for (const QRegularExpressionMatch &m : tag.globalMatch(html)) {
+        if (!m.captured(1).isEmpty()) {
+            pages.append({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
+            continue;
+        }
+        if (pages.isEmpty())
+            continue;
+        const QPointF topLeft(m.captured(3).toDouble(), m.captured(4).toDouble());
+        const QPointF bottomRight(m.captured(5).toDouble(), m.captured(6).toDouble());
+        pages.last().words.append({m.captured(7), QRectF(topLeft, bottomRight)});
+    }
+    return pages;
+}
+
+// The words of a page joined into lines by their top edge.
+QList<FoundLine> linesOf(const FoundPage &page)
+{
+    QList<FoundLine> lines;
+    for (const FoundWord &word : page.words) {
+        if (lines.isEmpty() || qAbs(lines.last().top - word.box.top()) > 0.5)
+            lines.append({word.text, word.box.left(), word.box.top()});
+        else
+            lines.last().text += u' ' + word.text;
+    }
+    return lines;
+}
+
 ProtocolSubject subject(const QString &caption, const QString &name, const QStringList &history)
 {
     return {caption, name, QStringLiteral(" otázky "), QStringLiteral("1"), QStringLiteral("500"), history};
@@ -160,7 +208,8 @@ class PrintOutputTest : public QObject
 private slots:
     void initTestCase();
     void protocolText();
-    void protocolKeepsToOnePage();
+    void longSessionOnAllPages_data();
+    void longSessionOnAllPages();
     void picture_data();
     void picture();
     void failureIsReported_data();
@@ -230,28 +279,69 @@ void PrintOutputTest::protocolText()
     }
 }
 
-void PrintOutputTest::protocolKeepsToOnePage()
+void PrintOutputTest::longSessionOnAllPages_data()
 {
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("A4 portrait") << QPageSize::A4;
+    QTest::newRow("Letter portrait") << QPageSize::Letter;
+}
+
+void PrintOutputTest::longSessionOnAllPages()
+{
+    QFETCH(QPageSize::PageSizeId, paper);
+
+    // Ten subjects with a hundred three-digit draws each; every subject ends in
+    // a number of its own.
     QList<ProtocolSubject> subjects;
-    for (int k = 1; k <= 10; ++k)
-        subjects << subject(QStringLiteral(" Predmet %1. ").arg(k), QStringLiteral("Predmet %1").arg(k),
-                            numbers(100, 300));
-    const QList<ProtocolLine> lines = protocolLines(protocol(subjects));
+    QStringList lastNumbers;
+    for (int k = 1; k <= 10; ++k) {
+        const QStringList drawn = numbers(388 + k, 100);
+        lastNumbers << drawn.last();
+        subjects << subject(QStringLiteral(" Predmet %1. ").arg(k), QStringLiteral("Predmet %1").arg(k), drawn);
+    }
 
     QPrinter printer(QPrinter::HighResolution);
     const QString pdf = m_dir.filePath(QStringLiteral("long.pdf"));
     setUpPdf(printer, pdf);
+    printer.setPageSize(QPageSize(paper));
+    const QList<ProtocolLine> lines = protocolLines(protocol(subjects), protocolLineFits(printer));
     QString error;
     QVERIFY2(printProtocol(printer, lines, &error), qPrintable(error));
-    QCOMPARE(pageCount(pdf), 1);
 
-    // What fits is printed from the top; the rest is lost, not carried over.
-    const QList<FoundLine> found = foundLines(pdf);
-    const QStringList expected = normalised(texts(lines));
-    QVERIFY(found.size() > 20);
-    QVERIFY(found.size() < expected.size());
-    QCOMPARE(found.first().text, expected.first());
-    QCOMPARE(found.at(5).text, expected.at(5));
+    const QList<FoundPage> pages = foundPages(pdf);
+    QCOMPARE(pageCount(pdf), pages.size());
+    QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+
+    // Every line once, in order, across the pages: nothing lost, nothing repeated.
+    QStringList found;
+    for (const FoundPage &page : pages) {
+        for (const FoundLine &line : linesOf(page))
+            found << line.text;
+    }
+    QCOMPARE(found, normalised(texts(lines)));
+    for (int k = 1; k <= 10; ++k) {
+        QVERIFY2(found.contains(QStringLiteral("Predmet %1. : Predmet %1").arg(k)), qPrintable(QString::number(k)));
+        QVERIFY2(found.filter(QRegularExpression(QStringLiteral("(,| )%1$").arg(lastNumbers.at(k - 1)))).size() == 1,
+                 qPrintable(lastNumbers.at(k - 1)));
+    }
+
+    // No digit falls off the paper, and every page begins at the same height
+    // and keeps a margin at its foot.
+    const double pointsPerPixel = 72.0 / printer.resolution();
+    const QRectF printable = printer.pageRect(QPrinter::Point);
+    const double firstTop = linesOf(pages.first()).first().top;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const FoundPage &page = pages.at(p);
+        QCOMPARE(page.size.toSize(), printer.paperRect(QPrinter::Point).size().toSize());
+        QVERIFY(!page.words.isEmpty());
+        QVERIFY2(qAbs(linesOf(page).first().top - firstTop) < 0.5, qPrintable(QString::number(p)));
+        for (const FoundWord &word : page.words) {
+            QVERIFY2(word.box.right() <= printable.right() - 90 * pointsPerPixel,
+                     qPrintable(QStringLiteral("%1 ends at %2").arg(word.text).arg(word.box.right())));
+            QVERIFY2(word.box.bottom() <= printable.bottom(),
+                     qPrintable(QStringLiteral("%1 at %2 on page %3").arg(word.text).arg(word.box.bottom()).arg(p)));
+        }
+    }
 }
 
 void PrintOutputTest::picture_data()

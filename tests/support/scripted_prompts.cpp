@@ -20,9 +20,10 @@ bool ScriptedPrompts::question(QWidget *, const QString &text)
     return take(answers, "question", text);
 }
 
-void ScriptedPrompts::warning(QWidget *, const QString &text)
+void ScriptedPrompts::warning(QWidget *, const QString &text, const QString &title)
 {
     warnings << text;
+    warningTitles << title;
 }
 
 void ScriptedPrompts::error(QWidget *, const QString &text)

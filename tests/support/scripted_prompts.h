@@ -21,6 +21,7 @@ public:
 
     QStringList questions;            // every question asked, in order
     QStringList warnings;
+    QStringList warningTitles;        // "" where the usual caption was asked for
     QStringList errors;
     QStringList proposedSaveNames;
     int openDialogs = 0;
@@ -29,7 +30,8 @@ public:
     bool openUrlResult = true;
 
     bool question(QWidget *parent, const QString &text) override;
-    void warning(QWidget *parent, const QString &text) override;
+    using Prompts::warning;
+    void warning(QWidget *parent, const QString &text, const QString &title) override;
     void error(QWidget *parent, const QString &text) override;
     QString saveFileName(QWidget *parent, const QString &proposed) override;
     QString openFileName(QWidget *parent) override;
