@@ -75,6 +75,7 @@ private slots:
     void tabNeverStopsOnAContainer();
     void altKeysOpenTheMenus_data();
     void altKeysOpenTheMenus();
+    void altKeysOpenNoMenuDuringADraw();
     void menuTitlesReadAsBefore();
     void mailLinkWorksFromTheKeyboard_data();
     void mailLinkWorksFromTheKeyboard();
@@ -313,6 +314,28 @@ void TestAccessibility::altKeysOpenTheMenus()
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(accessible(menu)->role(), QAccessible::PopupMenu);
     menu->close();
+}
+
+// While the numbers spin the menus are hidden, and their keys open nothing.
+void TestAccessibility::altKeysOpenNoMenuDuringADraw()
+{
+    FormFixture f;
+    f.form->MenuItem6Click();
+    activate(f.form.get());
+    bool opened = true;
+    QTimer::singleShot(50, f.form.get(), [&] {
+        QTest::keyClick(f.form.get(), Qt::Key_S, Qt::AltModifier);
+        QTest::qWait(100);
+        opened = f.form->MenuItem1->isVisible();
+        QTest::mouseClick(f.form->Button2, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.form->Button1, Qt::LeftButton);
+    QVERIFY(!f.form->isDrawing());
+    QVERIFY(!opened);
+    // Afterwards the key works again.
+    QTest::keyClick(f.form.get(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(f.form->MenuItem1->isVisible());
+    f.form->MenuItem1->close();
 }
 
 void TestAccessibility::menuTitlesReadAsBefore()
