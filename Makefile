@@ -2,7 +2,10 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench package clean
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps configure build run test bench package fuzz test-sanitize clean
 
 deps:
 	@scripts/install-deps.sh
@@ -28,5 +31,30 @@ bench: build
 package: build
 	@cd $(BUILD) && cpack -G DEB >/dev/null && ls -1 $(CURDIR)/$(BUILD)/zelmaro-kvz_*.deb
 
+# Every libFuzzer harness for FUZZ_SECONDS on its seeds; what it finds new stays
+# in $(BUILD)/fuzz-found, a failing input is saved there and stops the run.
+fuzz: build
+	@mkdir -p $(BUILD)/fuzz-found
+	@for f in $(BUILD)/fuzz/fuzz/fuzz_*; do [ -f "$$f" ] && [ -x "$$f" ] || continue; \
+	  n=$${f##*/fuzz_}; log=$(BUILD)/fuzz-found/$$n.log; echo "== $$n ($(FUZZ_SECONDS) s, log $$log)"; \
+	  if $$f -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+	      -create_missing_dirs=1 -artifact_prefix=$(BUILD)/fuzz-found/$$n- \
+	      $(BUILD)/fuzz-found/$$n fuzz/corpus/$$n >$$log 2>&1; then \
+	    grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)' $$log; \
+	  else tail -40 $$log; exit 1; fi; \
+	done
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# in a second build folder; the first finding fails its test. Leaks are looked
+# for in the tests, not in the tools the build runs.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-sanitize: deps
+	@test -f $(SANITIZE_BUILD)/build.ninja || cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVZ_SANITIZE=ON
+	@ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -27,6 +27,9 @@ class QToolBar;
 class QToolButton;
 class TForm6;
 class TForm7;
+namespace kvz {
+struct TGeneratorRecord;
+}
 
 // The main window. It owns the generator state and hosts every command of the
 // program; the handlers live in the folder of their subsystem.
@@ -98,6 +101,9 @@ public:
     // The file named on the command line, opened as Open opens a chosen one;
     // only while no generator is open.
     void openGivenFile(const QString &fileName);
+    // Open's second half: the record becomes the open generator, every control
+    // and the status bar as Open leaves them. Holds commands back meanwhile.
+    void applyGeneratorRecord(const kvz::TGeneratorRecord &record);
     // Save or Open is waiting with the event loop running; commands are held back.
     bool isFileBusy() const { return m_fileBusy; }
 

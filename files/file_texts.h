@@ -12,12 +12,22 @@ inline const QString kStatusWritten = QStringLiteral("Zápis skončený");
 inline const QString kStatusOpening = QStringLiteral("Otváram súbor!");
 inline const QString kStatusOpened = QStringLiteral("Otvorenie skončené / pre spustenie stlač ŠTART!");
 
-// %1 the file's full path, %2 the reason.
+// %1 the file's full path, %2 the reason, %3 what became of the file on disk
+// (one of the kSaveLeft... texts).
 inline const QString kSaveFailed = QStringLiteral(
-    "Súbor sa nepodarilo uložiť:\n%1\n\nPríčina: %2\n\n"
-    "Súbor na disku zostal taký, aký bol. Uložte generátor pod iným názvom alebo na iné miesto.");
+    "Súbor sa nepodarilo uložiť:\n%1\n\nPríčina: %2\n\n%3"
+    "Uložte generátor pod iným názvom alebo na iné miesto.");
+inline const QString kSaveLeftUnchanged = QStringLiteral("Súbor na disku zostal taký, aký bol. ");
+inline const QString kSaveLeftNothing = QStringLiteral("Na disku sa nič nezmenilo. ");
+inline const QString kSaveLeftDamaged = QStringLiteral(
+    "Súbor sa prepisoval priamo na mieste (v priečinku nemožno vytvoriť nový súbor), "
+    "preto môže byť neúplný. ");
 inline const QString kOpenFailed = QStringLiteral(
     "Súbor sa nepodarilo otvoriť:\n%1\n\nPríčina: %2\n\nZo súboru sa nič nenačítalo.");
+
+// Status panel 2 after a failed Save or Open.
+inline const QString kStatusSaveFailed = QStringLiteral("Uloženie zlyhalo!");
+inline const QString kStatusOpenFailed = QStringLiteral("Otvorenie zlyhalo!");
 
 // %1 the subject's Roman numeral, %2 its name, %3 the number of item slots of the file.
 inline const QString kHistoryTooLong = QStringLiteral(
@@ -30,5 +40,15 @@ inline const QString kReasonEmptyFile = QStringLiteral("súbor je prázdny, neob
 // %1 the file's size, %2 the size of one record, both in bytes.
 inline const QString kReasonPartialRecord = QStringLiteral(
     "súbor končí neúplným záznamom generátora (dĺžka %1 bajtov nie je násobkom %2 bajtov).");
+
+
+// Reasons the program names itself.
+inline const QString kReasonMissing = QStringLiteral("súbor neexistuje.");
+inline const QString kReasonFolder = QStringLiteral("je to priečinok, nie súbor generátora.");
+inline const QString kReasonNotRegular = QStringLiteral(
+    "nie je to obyčajný súbor (ale napríklad zariadenie alebo rúra), generátor sa z neho čítať nedá.");
+inline const QString kReasonAccessDenied = QStringLiteral("prístup k súboru nie je povolený.");
+inline const QString kReasonDiskFull = QStringLiteral("disk je plný, súbor sa naň nezmestí.");
+inline const QString kReasonWriteFailed = QStringLiteral("zápis na disk sa nepodaril.");
 
 } // namespace kvz::text

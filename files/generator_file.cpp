@@ -5,8 +5,15 @@
 #include "files/record_layout.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
-#include <utility>
+#include <QScopeGuard>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kvz {
 
@@ -29,53 +36,148 @@ qint64 readUpTo(QFile &file, char *out, qint64 size)
     return total;
 }
 
+// ---- writing
+
+bool diskLacksRoom(const QString &folder, qint64 needed)
+{
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.bytesAvailable() < needed;
+}
+
+// A file that may be written in a folder that allows no new file (the temporary
+// one) is rewritten in place, but only when the disk has room for all of it:
+// the old content is gone once the rewriting starts.
+bool mayRewriteInPlace(const QFileInfo &target, qint64 size)
+{
+    if (!target.isFile() || !target.isWritable())
+        return false;
+    return !diskLacksRoom(target.absolutePath(), size - target.size());
+}
+
+QString writeFailureReason(const QSaveFile &file, const QFileInfo &target, qint64 size)
+{
+    // Qt counts a short write as a success; the next write finds the full disk.
+    if (file.error() == QFileDevice::ResourceError || diskLacksRoom(target.absolutePath(), size))
+        return text::kReasonDiskFull;
+    const QString reason = file.errorString();
+    return reason.isEmpty() ? text::kReasonWriteFailed : reason;
+}
+
+// ---- reading
+
+QString notAFileReason(const QFileInfo &info)
+{
+    if (!info.exists())
+        return text::kReasonMissing;
+    if (info.isDir())
+        return text::kReasonFolder;
+    if (!info.isFile())
+        return text::kReasonNotRegular;
+    return {};
+}
+
+QString openFailureReason(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return text::kReasonMissing;
+    case EACCES:
+    case EPERM:
+        return text::kReasonAccessDenied;
+    default:
+        return qt_error_string(error);
+    }
+}
+
+QString sizeReason(qint64 size)
+{
+    if (size == 0)
+        return text::kReasonEmptyFile;
+    if (size % kRecordSize != 0)
+        return text::kReasonPartialRecord.arg(size).arg(kRecordSize);
+    return {};
+}
+
 } // namespace
 
 FileWriteResult writeGeneratorFile(const QString &path, QByteArrayView bytes)
 {
+    const QFileInfo target(path);
+    const FileLeftOnDisk untouched = target.exists() ? FileLeftOnDisk::Unchanged : FileLeftOnDisk::Nothing;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
+    bool inPlace = false;
+    if (!file.open(QIODevice::WriteOnly)) {
         const QString reason = file.errorString();
+        if (!mayRewriteInPlace(target, bytes.size()))
+            return {false, reason, untouched};
+        // QSaveFile writes in place only when the temporary file is refused.
+        file.setDirectWriteFallback(true);
+        if (!file.open(QIODevice::WriteOnly))
+            return {false, reason, untouched};
+        inPlace = true;
+    }
+    const FileLeftOnDisk left = inPlace ? FileLeftOnDisk::MaybeDamaged : untouched;
+
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written < bytes.size()) {
+        const QString reason = writeFailureReason(file, target, bytes.size());
         file.cancelWriting();
-        return {false, reason};
+        return {false, reason, left};
     }
     if (!file.commit())
-        return {false, file.errorString()};
-    return {true, {}};
+        return {false, writeFailureReason(file, target, bytes.size()), left};
+    return {true, {}, left};
 }
 
 FileReadResult readGeneratorFile(const QString &path)
 {
     FileReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Looked at before it is opened: opening a pipe waits for a writer, and a
+    // device never ends.
+    result.reason = notAFileReason(QFileInfo(path));
+    if (!result.reason.isEmpty())
+        return result;
+
+    // Whatever took the file's place since is not waited for either.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.reason = openFailureReason(errno);
+        return result;
+    }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         result.reason = file.errorString();
         return result;
     }
-
-    // Two buffers: the record being read and the last whole one.
-    QByteArray reading(kRecordSize, Qt::Uninitialized);
-    QByteArray last(kRecordSize, Qt::Uninitialized);
-    qint64 wholeRecords = 0;
-    for (;;) {
-        const qint64 got = readUpTo(file, reading.data(), kRecordSize);
-        if (got < 0) {
-            result.reason = file.errorString();
-            return result;
-        }
-        if (got == 0)
-            break;
-        if (got < kRecordSize) {
-            result.reason = text::kReasonPartialRecord.arg(wholeRecords * kRecordSize + got).arg(kRecordSize);
-            return result;
-        }
-        std::swap(reading, last);
-        ++wholeRecords;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        result.reason = text::kReasonNotRegular;
+        return result;
     }
-    if (wholeRecords == 0) {
-        result.reason = text::kReasonEmptyFile;
+    const qint64 size = status.st_size;
+    result.reason = sizeReason(size);
+    if (!result.reason.isEmpty())
+        return result;
+
+    QByteArray last(kRecordSize, Qt::Uninitialized);
+    if (!file.seek(size - kRecordSize)) {
+        result.reason = file.errorString();
+        return result;
+    }
+    const qint64 got = readUpTo(file, last.data(), kRecordSize);
+    if (got < 0) {
+        result.reason = file.errorString();
+        return result;
+    }
+    if (got < kRecordSize) {   // shortened while it was being read
+        result.reason = text::kReasonPartialRecord.arg(size - kRecordSize + got).arg(kRecordSize);
         return result;
     }
     // One whole record always decodes.

@@ -46,6 +46,7 @@ void TForm1::openGivenFile(const QString &fileName)
 
 void TForm1::OtvorKVZ(const QString &chosen)
 {
+    const QString previousName = MENOSUBORUKVZ;
     MENOSUBORUKVZ = chosen;
     ResizeImage2(QStringLiteral("bottom"));
 
@@ -60,11 +61,18 @@ void TForm1::OtvorKVZ(const QString &chosen)
         read = readGeneratorFile(MENOSUBORUKVZ);
     }
     if (!read.ok) {
-        prompts().error(this, text::kOpenFailed.arg(MENOSUBORUKVZ, read.reason));
+        // Nothing is open: the window says so, as after Close.
+        MENOSUBORUKVZ = previousName;
+        setWindowTitle(text::kTitle);
+        setStatusText(2, text::kStatusOpenFailed);
+        prompts().error(this, text::kOpenFailed.arg(chosen, read.reason));
         return;
     }
-    const TGeneratorRecord &record = read.record;
+    applyGeneratorRecord(read.record);
+}
 
+void TForm1::applyGeneratorRecord(const TGeneratorRecord &record)
+{
     InputHold hold(m_fileBusy);
     setStatusText(1, QString());
     setStatusText(2, QString());

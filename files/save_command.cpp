@@ -17,6 +17,23 @@
 
 using namespace kvz;
 
+namespace {
+
+QString whatSaveLeft(FileLeftOnDisk left)
+{
+    switch (left) {
+    case FileLeftOnDisk::Nothing:
+        return text::kSaveLeftNothing;
+    case FileLeftOnDisk::Unchanged:
+        return text::kSaveLeftUnchanged;
+    case FileLeftOnDisk::MaybeDamaged:
+        return text::kSaveLeftDamaged;
+    }
+    return {};
+}
+
+} // namespace
+
 void TForm1::UlozAkoKVZClick()
 {
     if (m_fileBusy)
@@ -41,6 +58,9 @@ SaveOutcome TForm1::UlozitAkoKVZ(QString &fileName)
     const QString chosen = prompts().saveFileName(this, fileName.isEmpty() ? text::kDefaultFileName : fileName);
     if (chosen.isEmpty())
         return SaveOutcome::Cancelled;
+    // Until the file is written, the window names the file that holds the generator.
+    const QString previousName = fileName;
+    const QString previousTitle = windowTitle();
     fileName = withKvzExtension(chosen);
     setWindowTitle(text::kTitlePrefix + fileName);
     setStatusText(2, text::kStatusSaving);
@@ -49,7 +69,11 @@ SaveOutcome TForm1::UlozitAkoKVZ(QString &fileName)
     stampSaveMoment(record, moment);
     const FileWriteResult written = writeGeneratorFile(fileName, encodeRecord(record).bytes);
     if (!written.ok) {
-        prompts().error(this, text::kSaveFailed.arg(fileName, written.reason));
+        const QString failedName = fileName;
+        fileName = previousName;
+        setWindowTitle(previousTitle);
+        setStatusText(2, text::kStatusSaveFailed);
+        prompts().error(this, text::kSaveFailed.arg(failedName, written.reason, whatSaveLeft(written.left)));
         return SaveOutcome::Failed;
     }
 

@@ -366,10 +366,9 @@ private slots:
             verifyNewGenerator(w);
         else
             verifyChangedGeneratorKept(f);
-        // New keeps the remembered name: the last file saved, or none.
-        QCOMPARE(w.MENOSUBORUKVZ, written ? path : scripted.save == SaveAnswer::Fail
-                                                      ? dir.filePath(QStringLiteral("blocker/ulozeny.kvz"))
-                                                      : QString());
+        // New keeps the remembered name: the last file saved, or none (a failed
+        // Save remembers nothing).
+        QCOMPARE(w.MENOSUBORUKVZ, written ? path : QString());
     }
 
     void closeCommand_data()

@@ -5,6 +5,7 @@
 #include "files/ole_date_time.h"
 #include "files/record_codec.h"
 #include "files/record_layout.h"
+#include "support/small_disk.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace kvz;
 using namespace kvz::testing;
@@ -333,7 +335,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("parent is a regular file") << "blocked";
         QTest::newRow("directory does not exist") << "missing";
-        QTest::newRow("disk full, older file present") << "full";
+        QTest::newRow("file too large, older file present") << "full";
     }
 
     void saveFailureKeepsTheFileOnDisk()
@@ -356,6 +358,8 @@ private slots:
         const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
         w.MenuItem6Click();
+        const QString remembered = dir.filePath(QStringLiteral("predtým.kvz"));
+        w.MENOSUBORUKVZ = remembered;
         w.subject(1).historyList->addItem(QStringLiteral("8"));
         w.setStatusText(1, QStringLiteral("Uložené: skôr"));
         f.prompts->saveNames << path;
@@ -371,6 +375,8 @@ private slots:
         const QString message = f.prompts->errors.constFirst();
         QVERIFY2(message.contains(path), qPrintable(message));
         QVERIFY2(message.section(QStringLiteral("Príčina: "), 1).size() > 2, qPrintable(message));
+        // "As it was" only of a file that was there.
+        QCOMPARE(message.contains(QStringLiteral("Súbor na disku zostal taký, aký bol")), !older.isEmpty());
 
         // The disk holds what it held, without leftovers.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
@@ -378,12 +384,37 @@ private slots:
             QVERIFY(readAll(path) == older);
         else
             QVERIFY(!QFileInfo::exists(path));
-        // The generator in memory is untouched; the second panel keeps the last save.
+        // The generator in memory is untouched; the second panel keeps the last
+        // save; the title and the remembered name still name the file saved before.
         QVERIFY(w.state().OPEN);
         QCOMPARE(f.history(1), QStringList{QStringLiteral("8")});
         QCOMPARE(w.statusText(1), QStringLiteral("Uložené: skôr"));
-        QCOMPARE(w.statusText(2), QStringLiteral("Ukladám súbor!"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - ") + path);
+        QCOMPARE(w.statusText(2), QStringLiteral("Uloženie zlyhalo!"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
+        QCOMPARE(w.MENOSUBORUKVZ, remembered);
+    }
+
+    // A full disk, named in the message; needs a small file system of its own.
+    void saveOnAFullDisk()
+    {
+        SmallDisk disk(layout::kRecordSize * 3 / 2);   // no room for a second copy
+        if (!disk.mounted())
+            QSKIP("a small file system cannot be mounted here (needs root)");
+        const QString path = disk.filePath(QStringLiteral("plný.kvz"));
+        const QByteArray older = encodeRecord(sampleRecord("3")).bytes;
+        writeAll(path, older);
+
+        FormFixture f;
+        TForm1 &w = *f.form;
+        w.MenuItem6Click();
+        f.prompts->saveNames << path;
+        QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Failed);
+        QCOMPARE(f.prompts->errors.size(), 1);
+        const QString message = f.prompts->errors.constFirst();
+        QVERIFY2(message.contains(QStringLiteral("Príčina: disk je plný")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Súbor na disku zostal taký, aký bol")), qPrintable(message));
+        QVERIFY(readAll(path) == older);
+        QCOMPARE(disk.entries(), QStringList{QStringLiteral("plný.kvz")});
     }
 
     void historyBeyondTheFileIsRefused()
@@ -541,9 +572,11 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing file") << "missing" << "";
+        QTest::newRow("missing file") << "missing" << "súbor neexistuje";
         QTest::newRow("partial record") << "partial" << "neúplným záznamom";
         QTest::newRow("empty file") << "empty" << "prázdny";
+        QTest::newRow("pipe, no writer") << "fifo" << "nie je to obyčajný súbor";
+        QTest::newRow("folder") << "folder" << "je to priečinok";
     }
 
     void openFailureAppliesNothing()
@@ -553,16 +586,19 @@ private slots:
         FormFixture f;
         TForm1 &w = *f.form;
         QTemporaryDir dir;
-        QString path;
-        if (kind == QLatin1String("missing"))
-            path = dir.filePath(QStringLiteral("nie je.kvz"));
-        else if (kind == QLatin1String("partial"))
+        QString path = dir.filePath(QStringLiteral("nie je.kvz"));
+        if (kind == QLatin1String("partial"))
             path = recordFile(dir, QStringLiteral("g.kvz"), {sampleRecord("2")}, QByteArray(100, 'x'));
-        else
+        else if (kind == QLatin1String("empty"))
             path = recordFile(dir, QStringLiteral("g.kvz"), {});
-        QCOMPARE(QFileInfo(path).size(), kind == QLatin1String("partial") ? 5'152'452 : 0);
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
 
         w.MenuItem6Click();
+        const QString remembered = dir.filePath(QStringLiteral("predtým.kvz"));
+        w.MENOSUBORUKVZ = remembered;
         w.subject(1).nameEdit->setText(QStringLiteral("Pôvodný"));
         f.prompts->answers << true << false;
         f.prompts->openNames << path;
@@ -573,15 +609,60 @@ private slots:
         QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
         verifyClosedAfterFailedOpen(w);
         QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Pôvodný"));
-        QCOMPARE(w.MENOSUBORUKVZ, path);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - ") + path);
-        QCOMPARE(w.statusText(2), QStringLiteral("Otváram súbor!"));
+        // Nothing is open, and the window says so.
+        QCOMPARE(w.MENOSUBORUKVZ, remembered);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ"));
+        QCOMPARE(w.statusText(2), QStringLiteral("Otvorenie zlyhalo!"));
         QVERIFY(w.statusText(1).isEmpty());
 
         // The program goes on: New opens a generator without a question.
         w.MenuItem6Click();
         QVERIFY(w.state().OPEN);
         QVERIFY(w.subject(1).panel->isVisible());
+    }
+
+    // A name of 205 bytes is kept whole, shown from its beginning, and saved again
+    // whole; typing adds nothing to it.
+    void openKeepsLongNamesWhole()
+    {
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        QByteArray longName;
+        for (int i = 0; longName.size() < 205; ++i)
+            longName += char('A' + i % 26);
+        const QByteArray diacritics = QStringLiteral("Ľ").repeated(102).toUtf8() + 'x';   // 205 bytes, 103 characters
+        TGeneratorRecord record = sampleRecord("2", longName);
+        record.subject(2).name = diacritics;
+        const QString path = recordFile(dir, QStringLiteral("dlhé mená.kvz"), {record});
+        f.prompts->openNames << path;
+        w.OtvorKVZClick();
+
+        QLineEdit *name = w.subject(1).nameEdit;
+        QCOMPARE(name->text().toUtf8(), longName);
+        QCOMPARE(w.subject(2).nameEdit->text().toUtf8(), diacritics);
+        for (int k : {1, 2})
+            QCOMPARE(w.subject(k).nameEdit->cursorPosition(), 0);
+        name->setFocus();
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral("xyz"));
+        QCOMPARE(name->text().toUtf8(), longName);
+
+        const QString again = dir.filePath(QStringLiteral("znova.kvz"));
+        f.prompts->saveNames << again;
+        QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Written);
+        const FileReadResult read = readGeneratorFile(again);
+        QVERIFY(read.ok);
+        QCOMPARE(read.record.subject(1).name, longName);
+        QCOMPARE(read.record.subject(2).name, diacritics);
+
+        // A shorter name brings the typing limit back to 200 characters.
+        f.prompts->answers << true << false;
+        record.subject(1).name = "Krátky";
+        f.prompts->openNames << recordFile(dir, QStringLiteral("krátke.kvz"), {record});
+        w.OtvorKVZClick();
+        name->setText(QString(250, u'n'));
+        QCOMPARE(name->text().size(), 200);
     }
 
     void openStopsWhenCloseDoesNot_data()

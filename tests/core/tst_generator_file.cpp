@@ -1,0 +1,294 @@
+// Generator files on the disk: files that are not what they seem are refused
+// before they are read, a full disk is named, and a shared folder (the file may
+// be written, the folder not) still takes the file.
+
+#include "files/generator_file.h"
+#include "files/record_codec.h"
+#include "files/record_layout.h"
+#include "support/small_disk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace kvz;
+using kvz::testing::SmallDisk;
+
+namespace {
+
+constexpr qint64 kRecordSize = record_layout::kRecordSize;
+constexpr uid_t kNobody = 65534;
+
+TGeneratorRecord namedRecord(const QByteArray &name)
+{
+    TGeneratorRecord r;
+    r.RADIOB2 = "3";
+    r.subject(1).name = name;
+    r.subject(1).history = {"4", "9"};
+    return r;
+}
+
+QByteArray recordBytes(const QByteArray &name)
+{
+    return encodeRecord(namedRecord(name)).bytes;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file of `size` bytes that takes no room on the disk except its last record.
+void sparseFile(const QString &path, qint64 size, const QByteArray &lastRecord = {})
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(size));
+    if (!lastRecord.isEmpty()) {
+        QVERIFY(file.seek(size - lastRecord.size()));
+        QCOMPARE(file.write(lastRecord), lastRecord.size());
+    }
+}
+
+// Runs `body` as a user without the right to write into folders it does not own:
+// as the user "nobody" in a child process when the tests run as root (root may
+// write anywhere), else in this process. The body's result is its exit code; 77
+// means the user could not be changed.
+int runUnprivileged(const std::function<int()> &body)
+{
+    if (geteuid() != 0)
+        return body();
+    const pid_t child = fork();
+    if (child < 0)
+        return 77;
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(77);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// A folder that only its owner (root, or the user running the tests) may write,
+// holding one file that the unprivileged user may or may not write.
+struct SharedFolder
+{
+    QTemporaryDir top;
+    QString folder;
+    QString file;
+
+    explicit SharedFolder(bool fileWritable)
+    {
+        folder = top.filePath(QStringLiteral("shared"));
+        file = folder + QStringLiteral("/generator.kvz");
+        QDir().mkpath(folder);
+        writeBytes(file, recordBytes("Pôvodný"));
+        ::chmod(QFile::encodeName(top.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(file).constData(), fileWritable ? 0644 : 0444);
+        if (geteuid() == 0 && fileWritable)
+            [[maybe_unused]] const int owned = ::chown(QFile::encodeName(file).constData(), kNobody, kNobody);
+        ::chmod(QFile::encodeName(folder).constData(), 0555);
+    }
+    ~SharedFolder() { ::chmod(QFile::encodeName(folder).constData(), 0755); }
+};
+
+} // namespace
+
+class TestGeneratorFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each of these would block the window or read for a long time if it were
+    // opened and read like a generator file.
+    void refusedBeforeReading_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pipe") << "fifo" << "nie je to obyčajný súbor";
+        QTest::newRow("link to a device") << "device" << "nie je to obyčajný súbor";
+        QTest::newRow("folder") << "folder" << "je to priečinok";
+        QTest::newRow("sparse 20 GiB") << "sparse" << "dĺžka 21474836480 bajtov nie je násobkom 5152352";
+        QTest::newRow("empty file") << "empty" << "súbor je prázdny";
+        QTest::newRow("one byte short of a record") << "short" << "dĺžka 5152351 bajtov";
+        QTest::newRow("one byte more than a record") << "long" << "dĺžka 5152353 bajtov";
+        QTest::newRow("missing file") << "missing" << "súbor neexistuje";
+        QTest::newRow("link to nothing") << "dangling" << "súbor neexistuje";
+    }
+
+    void refusedBeforeReading()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.kvz"));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        else if (kind == QLatin1String("device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == QLatin1String("sparse"))
+            sparseFile(path, 20LL << 30);
+        else if (kind == QLatin1String("empty"))
+            writeBytes(path, {});
+        else if (kind == QLatin1String("short"))
+            writeBytes(path, recordBytes("krátky").left(kRecordSize - 1));
+        else if (kind == QLatin1String("long"))
+            writeBytes(path, recordBytes("dlhý") + 'x');
+        else if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("nikde.kvz")), path));
+
+        const FileReadResult read = readGeneratorFile(path);
+        QVERIFY(!read.ok);
+        QVERIFY2(read.reason.contains(reason), qPrintable(read.reason));
+    }
+
+    // Only the last record is read: the records before it may be holes that
+    // were never written.
+    void readsTheLastRecordOnly_data()
+    {
+        QTest::addColumn<qint64>("records");
+        QTest::newRow("one record") << qint64(1);
+        QTest::newRow("three records") << qint64(3);
+        QTest::newRow("4000 records, 20 GB, all but the last a hole") << qint64(4000);
+    }
+
+    void readsTheLastRecordOnly()
+    {
+        QFETCH(qint64, records);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("g.kvz"));
+        sparseFile(path, records * kRecordSize, recordBytes("Posledný"));
+        const FileReadResult read = readGeneratorFile(path);
+        QVERIFY2(read.ok, qPrintable(read.reason));
+        QCOMPARE(read.record, namedRecord("Posledný"));
+    }
+
+    void unreadableFileIsNamedInSlovak()
+    {
+        QTemporaryDir dir;
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        const QString path = dir.filePath(QStringLiteral("tajný.kvz"));
+        writeBytes(path, recordBytes("Tajný"));
+        ::chmod(QFile::encodeName(path).constData(), 0600);
+        const int code = runUnprivileged([&] {
+            const FileReadResult read = readGeneratorFile(path);
+            return !read.ok && read.reason.contains(QStringLiteral("prístup k súboru nie je povolený")) ? 0 : 1;
+        });
+        if (code == 77)
+            QSKIP("the tests run as root and cannot change to an unprivileged user");
+        QCOMPARE(code, 0);
+    }
+
+    void writtenFileReadsBack()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("g.kvz"));
+        const FileWriteResult written = writeGeneratorFile(path, recordBytes("Nový"));
+        QVERIFY2(written.ok, qPrintable(written.reason));
+        QCOMPARE(readGeneratorFile(path).record, namedRecord("Nový"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("g.kvz")});
+    }
+
+    // A full disk is named as such; the file that was there stays whole, and
+    // no half-written temporary file is left behind.
+    void fullDiskIsNamed_data()
+    {
+        QTest::addColumn<bool>("older");
+        QTest::newRow("over an older file") << true;
+        QTest::newRow("new file") << false;
+    }
+
+    void fullDiskIsNamed()
+    {
+        QFETCH(bool, older);
+        // Room for one record and a half: a second copy beside the first does not fit.
+        SmallDisk disk(kRecordSize * 3 / 2);
+        if (!disk.mounted())
+            QSKIP("a small file system cannot be mounted here (needs root)");
+        const QString path = disk.filePath(QStringLiteral("g.kvz"));
+        const QByteArray before = recordBytes("Pôvodný");
+        if (older) {
+            writeBytes(path, before);
+        } else {
+            const QString filler = disk.filePath(QStringLiteral("filler"));
+            writeBytes(filler, QByteArray(kRecordSize, 'f'));
+        }
+        const QStringList entries = disk.entries();
+
+        const FileWriteResult written = writeGeneratorFile(path, recordBytes("Nový"));
+        QVERIFY(!written.ok);
+        QCOMPARE(written.reason, QStringLiteral("disk je plný, súbor sa naň nezmestí."));
+        QCOMPARE(written.left, older ? FileLeftOnDisk::Unchanged : FileLeftOnDisk::Nothing);
+        QCOMPARE(disk.entries(), entries);
+        if (older)
+            QVERIFY(readBytes(path) == before);
+    }
+
+    // The folder allows no new file, the file itself may be written: it is
+    // rewritten in place. A file that may not be written stays as it was.
+    void sharedFolder_data()
+    {
+        QTest::addColumn<bool>("fileWritable");
+        QTest::newRow("writable file") << true;
+        QTest::newRow("read-only file") << false;
+    }
+
+    void sharedFolder()
+    {
+        QFETCH(bool, fileWritable);
+        SharedFolder shared(fileWritable);
+        const QByteArray before = readBytes(shared.file);
+        const QByteArray after = recordBytes("Prepísaný");
+        const int code = runUnprivileged([&] {
+            const FileWriteResult written = writeGeneratorFile(shared.file, after);
+            if (written.ok != fileWritable)
+                return 1;
+            if (!fileWritable && written.left != FileLeftOnDisk::Unchanged)
+                return 2;
+            return 0;
+        });
+        if (code == 77)
+            QSKIP("the tests run as root and cannot change to an unprivileged user");
+        QCOMPARE(code, 0);
+        QVERIFY(readBytes(shared.file) == (fileWritable ? after : before));
+        QCOMPARE(QDir(shared.folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("generator.kvz")});
+    }
+
+    // Where a temporary file can be made, it is: a new file takes the old one's
+    // place, which is never rewritten.
+    void writableFolderReplacesTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("g.kvz"));
+        writeBytes(path, recordBytes("Pôvodný"));
+        struct stat before {}, after {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+        QVERIFY(writeGeneratorFile(path, recordBytes("Nový")).ok);
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QVERIFY(after.st_ino != before.st_ino);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGeneratorFile)
+#include "tst_generator_file.moc"
