@@ -24,8 +24,9 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Figures on the xcb platform; a virtual display is started when none is set.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; done
+	@scripts/run-benchmarks.sh $(BUILD)
 
 # The Debian package zelmaro-kvz_<version>_<arch>.deb, in the build folder.
 package: build

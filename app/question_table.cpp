@@ -6,34 +6,44 @@
 
 namespace kvz {
 
-QuestionTable::QuestionTable()
-    : m_slots(new Slot[kQuestionRows * kQuestions])
-{
-    for (int row = 1; row <= kQuestionRows; ++row)
-        clearRow(row);
-}
+namespace {
+constexpr QByteArrayView kPlaceholder(kNoQuestionText);
+} // namespace
 
-QuestionTable::Slot &QuestionTable::slot(int row, int n)
+QuestionTable::QuestionTable() = default;
+
+const QuestionTable::Slot *QuestionTable::slot(int row, int n) const
 {
     Q_ASSERT(row >= 1 && row <= kQuestionRows && n >= 1 && n <= kQuestions);
-    return m_slots[(row - 1) * kQuestions + (n - 1)];
+    const std::unique_ptr<Slot[]> &rowSlots = m_rows[static_cast<size_t>(row - 1)];
+    return rowSlots ? &rowSlots[n - 1] : nullptr;
 }
 
-const QuestionTable::Slot &QuestionTable::slot(int row, int n) const
+QuestionTable::Slot &QuestionTable::writableSlot(int row, int n)
 {
-    return const_cast<QuestionTable *>(this)->slot(row, n);
+    Q_ASSERT(row >= 1 && row <= kQuestionRows && n >= 1 && n <= kQuestions);
+    std::unique_ptr<Slot[]> &rowSlots = m_rows[static_cast<size_t>(row - 1)];
+    if (!rowSlots) {
+        rowSlots.reset(new Slot[kQuestions]);
+        for (int i = 0; i < kQuestions; ++i) {
+            rowSlots[i].length = static_cast<std::uint8_t>(kPlaceholder.size());
+            std::memcpy(rowSlots[i].bytes, kPlaceholder.data(), static_cast<size_t>(kPlaceholder.size()));
+        }
+    }
+    return rowSlots[n - 1];
 }
 
 QByteArray QuestionTable::text(int row, int n) const
 {
-    const Slot &s = slot(row, n);
-    return QByteArray(s.bytes, s.length);
+    return textView(row, n).toByteArray();
 }
 
 void QuestionTable::setText(int row, int n, QByteArrayView bytes)
 {
-    Slot &s = slot(row, n);
     const qsizetype length = utf8PrefixLength(bytes, kQuestionTextCapacity);
+    if (!slot(row, n) && bytes.first(length) == kPlaceholder)
+        return;   // the row reads as "w" already
+    Slot &s = writableSlot(row, n);
     s.length = static_cast<std::uint8_t>(length);
     if (length > 0)
         std::memcpy(s.bytes, bytes.data(), static_cast<size_t>(length));
@@ -41,20 +51,19 @@ void QuestionTable::setText(int row, int n, QByteArrayView bytes)
 
 QByteArrayView QuestionTable::textView(int row, int n) const
 {
-    const Slot &s = slot(row, n);
-    return QByteArrayView(s.bytes, s.length);
+    const Slot *s = slot(row, n);
+    return s ? QByteArrayView(s->bytes, s->length) : kPlaceholder;
 }
 
 bool QuestionTable::hasText(int row, int n) const
 {
-    const Slot &s = slot(row, n);
-    return !(s.length == 1 && s.bytes[0] == kNoQuestionText[0]);
+    return textView(row, n) != kPlaceholder;
 }
 
 void QuestionTable::clearRow(int row)
 {
-    for (int n = 1; n <= kQuestions; ++n)
-        setText(row, n, kNoQuestionText);
+    Q_ASSERT(row >= 1 && row <= kQuestionRows);
+    m_rows[static_cast<size_t>(row - 1)].reset();
 }
 
 } // namespace kvz

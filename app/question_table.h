@@ -4,14 +4,16 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <array>
 #include <cstdint>
 #include <memory>
 
 namespace kvz {
 
-// The question-text table (OTAZKYX): 40 rows of 500 short strings of 255 bytes,
-// one fixed block of 5,120,000 bytes allocated once. Rows and question numbers are
-// 1-based; rows 1..10 belong to subjects I..X. Texts are UTF-8 bytes.
+// The question-text table (OTAZKYX): 40 rows of 500 short strings of 255 bytes.
+// Rows and question numbers are 1-based; rows 1..10 belong to subjects I..X.
+// Texts are UTF-8 bytes. A row takes its 128,000 bytes only once one of its slots
+// holds something other than the placeholder; until then it reads as all "w".
 class QuestionTable
 {
 public:
@@ -33,10 +35,11 @@ private:
     };
     static_assert(sizeof(Slot) == 256);
 
-    Slot &slot(int row, int n);
-    const Slot &slot(int row, int n) const;
+    // The slot, or null while its row has no storage (every slot holds "w").
+    const Slot *slot(int row, int n) const;
+    Slot &writableSlot(int row, int n);
 
-    std::unique_ptr<Slot[]> m_slots;
+    std::array<std::unique_ptr<Slot[]>, kQuestionRows> m_rows;
 };
 
 } // namespace kvz

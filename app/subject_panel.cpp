@@ -1,6 +1,8 @@
 #include "app/subject_controls.h"
 
 #include "app/accessible_roles.h"
+#include "app/history_item_delegate.h"
+#include "app/number_label.h"
 #include "app/style_table.h"
 #include "app/ui_texts.h"
 #include "app/widget_placement.h"
@@ -108,6 +110,7 @@ SubjectControls buildSubjectPanel(int k, QWidget *parent)
 
     s.historyList = named(new QListWidget(s.panel), names.historyList);
     s.historyList->setFont(style::historyListFont());
+    s.historyList->setItemDelegate(new HistoryItemDelegate(s.historyList));
     {
         QPalette p = s.historyList->palette();
         p.setColor(QPalette::Base, s.historyList->palette().color(QPalette::Inactive, QPalette::Highlight).lighter(160));
@@ -119,11 +122,14 @@ SubjectControls buildSubjectPanel(int k, QWidget *parent)
     style::fillBackground(s.numberPanel, style::kWindowBackground);
     placeInGroupBox(s.numberPanel, style::kNumberPanel.topLeft(), style::kNumberPanel.size());
 
-    s.numberLabel = named(new QLabel(s.numberPanel), names.numberLabel);
+    s.numberLabel = named(new NumberLabel(s.numberPanel), names.numberLabel);
     s.numberLabel->setFont(style::numberFont());
     style::setTextColour(s.numberLabel, style::kNumberColour);
     s.numberLabel->setGeometry(QRect(style::kNumberLabel + style::kGroupBoxClientOrigin,
                                      QSize(style::kNumberPanel.width() - 8, 56)));
+    // Its size never changes, so a new number at every pass of a draw posts no
+    // layout request to the panel.
+    s.numberLabel->setFixedSize(s.numberLabel->size());
     makeAccessible(s, k, fromLabel, toLabel);
     return s;
 }

@@ -1,75 +1,124 @@
-// How fast and how cheaply the START loop spins: ten active subjects, range
-// 1..500, repetition forbidden with 499 numbers of every cycle used, 3 s.
+// What the spinning START loop costs on the real main window: CPU of the whole
+// process per wall second, passes per second and repaints of the number labels,
+// for a fresh no-repeat cycle (the numbers change every pass) and for a cycle
+// with one number left (the same number every pass). Range 1..500, repetition
+// forbidden, medians of three runs of three seconds.
+#include "app/subject_controls.h"
 #include "app/style_table.h"
 #include "app/tform1.h"
+#include "bench/support/process_figures.h"
+#include "bench/support/window_setup.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QElapsedTimer>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QRadioButton>
+#include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
+
+using namespace kvz;
+using namespace kvz::bench;
 
 namespace {
 
-double cpuSeconds()
+constexpr int kRuns = 3;
+constexpr int kSpinMilliseconds = 3000;
+
+// Counts the paint events of the number labels: proof that a pass repaints.
+class PaintCounter : public QObject
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+public:
+    qint64 paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+struct SpinFigures
+{
+    double cpuPerSecond = 0;
+    double passesPerSecond = 0;
+    double paintsPerPass = 0;
+};
+
+SpinFigures spinOnce(TForm1 &form, const PaintCounter &counter)
+{
+    double wallAtStart = 0, cpuAtStart = 0;
+    qint64 passesAtStart = 0, paintsAtStart = 0;
+    SpinFigures figures;
+    QTimer::singleShot(0, &form, [&] {
+        wallAtStart = wallSeconds();
+        cpuAtStart = processCpuSeconds();
+        passesAtStart = form.drawPassCount();
+        paintsAtStart = counter.paints;
+    });
+    QTimer::singleShot(kSpinMilliseconds, &form, [&] {
+        const double wall = wallSeconds() - wallAtStart;
+        const double passes = double(form.drawPassCount() - passesAtStart);
+        figures.cpuPerSecond = (processCpuSeconds() - cpuAtStart) / wall;
+        figures.passesPerSecond = passes / wall;
+        figures.paintsPerPass = double(counter.paints - paintsAtStart) / passes;
+        form.Button2Click();
+    });
+    form.Button1Click();
+    return figures;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Every subject has recorded all numbers of 1..500 but one in this cycle.
+void useAllButOneNumber(TForm1 &form)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kvz::style::installFontSubstitutions();
-
-    TForm1 form;
-    form.resize(1200, 760);
-    form.show();
-    form.GroupBox2->show();
-    form.GroupBox3->show();
-    form.subject(10).countButton->setChecked(true);
-    form.RadioButton2->setChecked(true);
-    for (int k = 1; k <= kvz::kSubjects; ++k) {
-        const kvz::SubjectControls &s = form.subject(k);
-        s.fromEdit->setText(QStringLiteral("1"));
-        s.toEdit->setText(QStringLiteral("500"));
-        s.activeBox->setChecked(true);
-        kvz::SubjectDraw &draw = form.state().draw(k);
+    for (int k = 1; k <= kSubjects; ++k) {
+        SubjectDraw &draw = form.state().draw(k);
         draw.counter = 499;
         int i = 0;
         for (int n = 1; n <= 500; ++n)
             if (n != 17 * k)
                 draw.setEntry(++i, n);
     }
-    QApplication::processEvents();
+}
 
-    constexpr int kSeconds = 3;
-    QElapsedTimer wall;
-    double cpuAtStart = 0;
-    qint64 passesAtStart = 0;
-    QTimer::singleShot(0, &form, [&] {
-        wall.start();
-        cpuAtStart = cpuSeconds();
-        passesAtStart = form.drawPassCount();
-    });
-    QTimer::singleShot(kSeconds * 1000, &form, [&] { form.Button2Click(); });
-    form.Button1Click();
+void report(TForm1 &form, const PaintCounter &counter, const char *name, int subjects, bool nearlyExhausted)
+{
+    openGenerator(form, subjects, true);
+    QList<double> cpu, passes, paints;
+    for (int run = 0; run < kRuns; ++run) {
+        if (nearlyExhausted)
+            useAllButOneNumber(form);
+        else
+            form.state().clearCounters();
+        const SpinFigures f = spinOnce(form, counter);
+        cpu << f.cpuPerSecond;
+        passes << f.passesPerSecond;
+        paints << f.paintsPerPass;
+    }
+    std::printf("spin, %s, %d subject(s): %.3f CPU s per s (target <= 0.04), %.1f passes/s (target >= 95), "
+                "%.1f number-label paints per pass\n",
+                name, subjects, median(cpu), median(passes), median(paints));
+    std::fflush(stdout);
+}
 
-    const double seconds = double(wall.nsecsElapsed()) / 1e9;
-    const double cpu = cpuSeconds() - cpuAtStart;
-    const qint64 passes = form.drawPassCount() - passesAtStart;
-    std::printf("spin: %lld passes in %.2f s wall = %.1f passes/s (target >= 90)\n", static_cast<long long>(passes),
-                seconds, double(passes) / seconds);
-    std::printf("spin: %.3f CPU s in %.2f s wall = %.3f CPU s per s (target <= 0.05)\n", cpu, seconds, cpu / seconds);
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    useDesktopPlatform();
+    QApplication app(argc, argv);
+    style::installFontSubstitutions();
+
+    TForm1 form;
+    showLikeTheProgram(form);
+    PaintCounter counter;
+    for (int k = 1; k <= kSubjects; ++k)
+        form.subject(k).numberLabel->installEventFilter(&counter);
+
+    std::printf("platform %s, window %dx%d\n", qPrintable(QGuiApplication::platformName()), form.width(),
+                form.height());
+    report(form, counter, "fresh cycle", 10, false);
+    report(form, counter, "fresh cycle", 1, false);
+    report(form, counter, "one number left", 10, true);
     return 0;
 }

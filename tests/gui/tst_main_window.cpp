@@ -186,6 +186,46 @@ private slots:
         QVERIFY(f.form->StatusBar1->font().bold());
         QCOMPARE(f.form->StatusBar1->font().pointSize(), 10);
     }
+
+    // A number label paints the panel beneath it from a picture of its own; the
+    // panel must look as it does with a plain transparent label of the same kind,
+    // also after the subject's panel was disabled and enabled again.
+    void numberLabelLooksLikeAPlainLabel_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("wide number") << QStringLiteral("488") << true;
+        QTest::newRow("narrow number") << QStringLiteral("1") << true;
+        QTest::newRow("panel disabled") << QStringLiteral("250") << false;
+        QTest::newRow("empty") << QString() << true;
+    }
+
+    void numberLabelLooksLikeAPlainLabel()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, enabled);
+        FormFixture f;
+        f.showGenerator(10);
+        for (int k = 1; k <= kSubjects; ++k) {
+            const SubjectControls &s = f.form->subject(k);
+            s.panel->setEnabled(false);
+            s.numberLabel->setText(number);
+            QApplication::processEvents();
+            s.panel->setEnabled(enabled);
+            const QImage shown = s.numberPanel->grab().toImage();
+
+            QLabel plain(s.numberPanel);
+            plain.setGeometry(s.numberLabel->geometry());
+            plain.setFont(s.numberLabel->font());
+            plain.setPalette(s.numberLabel->palette());
+            plain.setText(number);
+            s.numberLabel->hide();
+            plain.show();
+            const QImage expected = s.numberPanel->grab().toImage();
+            s.numberLabel->show();
+            QCOMPARE(shown, expected);
+        }
+    }
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -1,0 +1,181 @@
+// Start-up of the program beside a bare maximized QMainWindow built into the
+// same binary: wall time from launching the process to the first painted frame,
+// the CPU the process spent until then, and the peak resident memory once it has
+// settled. Each variant runs as a child process of this one, alternately, five
+// times; the figures are medians.
+#include "app/desktop_identity.h"
+#include "app/style_table.h"
+#include "app/tform1.h"
+#include "app/ui_texts.h"
+#include "bench/support/process_figures.h"
+#include "bench/support/window_setup.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+using namespace kvz;
+using namespace kvz::bench;
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr int kSettleMilliseconds = 1500;   // includes a tick of the clock
+
+// In the child: reports the first paint of `window` once it has been flushed,
+// then the peak memory after the window has settled, then quits.
+class FirstFrameReporter : public QObject
+{
+public:
+    FirstFrameReporter(QWidget *window, int reportFd)
+        : m_window(window)
+        , m_fd(reportFd)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window) {
+            m_seen = true;
+            // The frame reaches the screen when this paint round is flushed.
+            QTimer::singleShot(0, this, [this] {
+                write(QByteArray::number(processCpuSeconds(), 'f', 6));
+                QTimer::singleShot(kSettleMilliseconds, this, [this] {
+                    write(QByteArray::number(peakRssMiB(), 'f', 3));
+                    QCoreApplication::exit(0);   // without the close query
+                });
+            });
+        }
+        return false;
+    }
+
+private:
+    void write(const QByteArray &figure)
+    {
+        const QByteArray line = figure + '\n';
+        if (::write(m_fd, line.constData(), size_t(line.size())) != line.size())
+            qFatal("cannot report to the benchmark");
+    }
+
+    QWidget *m_window;
+    int m_fd;
+    bool m_seen = false;
+};
+
+void fillScreen(QWidget &window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.resize(screen->availableGeometry().size());
+    window.showMaximized();
+}
+
+// The program's own start-up as main() does it: application, desktop identity,
+// fonts, Qt's Slovak texts, main window.
+int runProgram(int argc, char *argv[], int reportFd)
+{
+    QApplication::setApplicationName(text::kApplicationTitle);
+    QApplication application(argc, argv);
+    applyDesktopIdentity();
+    style::installFontSubstitutions();
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+    TForm1 form;
+    FirstFrameReporter reporter(&form, reportFd);
+    application.installEventFilter(&reporter);
+    fillScreen(form);
+    return application.exec();
+}
+
+int runBareWindow(int argc, char *argv[], int reportFd)
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    FirstFrameReporter reporter(&window, reportFd);
+    application.installEventFilter(&reporter);
+    fillScreen(window);
+    return application.exec();
+}
+
+struct StartFigures
+{
+    double wallToFrame = 0;   // s, from launching to the first painted frame
+    double cpuToFrame = 0;    // s of the child's CPU until then
+    double peakRss = 0;       // MiB after settling
+};
+
+StartFigures launch(const char *self, const char *variant)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        qFatal("pipe: %s", std::strerror(errno));
+    const QByteArray fd = QByteArray::number(fds[1]);
+    char *const args[] = {const_cast<char *>(self), const_cast<char *>("--child"), const_cast<char *>(variant),
+                          const_cast<char *>(fd.constData()), nullptr};
+    const double started = wallSeconds();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0)
+        qFatal("cannot start %s", self);
+    close(fds[1]);
+    FILE *reports = fdopen(fds[0], "r");
+    StartFigures figures;
+    if (std::fscanf(reports, "%lf", &figures.cpuToFrame) != 1)
+        qFatal("the %s child reported no frame", variant);
+    figures.wallToFrame = wallSeconds() - started;
+    if (std::fscanf(reports, "%lf", &figures.peakRss) != 1)
+        qFatal("the %s child reported no memory", variant);
+    std::fclose(reports);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    useDesktopPlatform();
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
+        const int fd = std::atoi(argv[3]);
+        return std::strcmp(argv[2], "program") == 0 ? runProgram(1, argv, fd) : runBareWindow(1, argv, fd);
+    }
+
+    QList<double> wall[2], cpu[2], rss[2];
+    const char *variants[2] = {"bare", "program"};
+    launch(argv[0], "bare");   // warms the file cache for both
+    for (int run = 0; run < kRuns; ++run) {
+        for (int v = 0; v < 2; ++v) {
+            const StartFigures f = launch(argv[0], variants[v]);
+            wall[v] << f.wallToFrame * 1000;
+            cpu[v] << f.cpuToFrame * 1000;
+            rss[v] << f.peakRss;
+        }
+    }
+    const double bareWall = median(wall[0]), programWall = median(wall[1]);
+    const double bareCpu = median(cpu[0]), programCpu = median(cpu[1]);
+    const double bareRss = median(rss[0]), programRss = median(rss[1]);
+    std::printf("start-up to first painted frame: bare window %.0f ms, program %.0f ms, ratio %.2f (target <= 1.3)\n",
+                bareWall, programWall, programWall / bareWall);
+    std::printf("CPU until the first frame: bare window %.0f ms, program %.0f ms, ratio %.2f\n", bareCpu,
+                programCpu, programCpu / bareCpu);
+    std::printf("peak RSS after start-up: bare window %.1f MiB, program %.1f MiB, difference %+.1f MiB "
+                "(target <= +8)\n",
+                bareRss, programRss, programRss - bareRss);
+    return 0;
+}

@@ -1,0 +1,51 @@
+#include "bench/support/process_figures.h"
+
+#include <QFile>
+#include <algorithm>
+#include <ctime>
+
+namespace kvz::bench {
+
+namespace {
+
+double clockSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+double processCpuSeconds()
+{
+    return clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double wallSeconds()
+{
+    return clockSeconds(CLOCK_MONOTONIC);
+}
+
+double peakRssMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read /proc/self/status");
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    qFatal("no VmHWM in /proc/self/status");
+    return 0;
+}
+
+double median(QList<double> values)
+{
+    Q_ASSERT(!values.isEmpty());
+    std::sort(values.begin(), values.end());
+    const qsizetype mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+} // namespace kvz::bench
