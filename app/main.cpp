@@ -1,16 +1,14 @@
 #include "app/command_line.h"
 #include "app/desktop_identity.h"
+#include "app/slovak_translations.h"
 #include "app/style_table.h"
 #include "app/tform1.h"
 #include "app/ui_texts.h"
 #include "recovery/recovery_store.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -36,11 +34,7 @@ int main(int argc, char *argv[])
     kvz::applyDesktopIdentity();
     kvz::style::installFontSubstitutions();
 
-    // Qt's own dialogs and buttons speak Slovak like the rest of the program.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    kvz::installSlovakTranslations(application);
 
     TForm1 form;
     // Fill the screen also where no window manager carries out the maximizing.

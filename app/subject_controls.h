@@ -4,6 +4,8 @@
 
 #include <array>
 
+class QString;
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -60,6 +62,49 @@ inline constexpr std::array<SubjectControlNames, kSubjects> kSubjectControlNames
     {"GroupBox21", "Edit27", "Edit25", "Edit26", "CheckBox9", "Label55", "GroupBox22", "ListBox9", "GroupBox32", "Button13", "RadioButton11", "Label19"},
     {"GroupBox23", "Edit30", "Edit28", "Edit29", "CheckBox10", "Label60", "GroupBox24", "ListBox10", "GroupBox33", "Button14", "RadioButton12", "Label20"},
 }};
+
+// What assistive technology calls subject k's controls: the subject and the
+// part, "Predmet II. – od", with a description where the name alone does not
+// say enough. The captions on screen stay as they are.
+struct AccessibleText
+{
+    const char16_t *part;          // empty for the subject panel itself
+    const char16_t *description;   // empty when the name says it all
+};
+
+struct SubjectAccessibleTexts
+{
+    AccessibleText panel;
+    AccessibleText nameEdit;
+    AccessibleText fromEdit;
+    AccessibleText toEdit;
+    AccessibleText activeBox;
+    AccessibleText numberLabel;
+    AccessibleText numberPanel;
+    AccessibleText historyList;
+    AccessibleText rangePanel;
+    AccessibleText questionButton;
+    AccessibleText questionText;   // the subject's band in the results window
+};
+
+inline constexpr SubjectAccessibleTexts kSubjectAccessibleTexts = {
+    {u"", u""},
+    {u"názov", u"Názov predmetu"},
+    {u"od", u"Najmenšie číslo otázky, ktoré sa môže vyžrebovať"},
+    {u"do", u"Najväčšie číslo otázky, ktoré sa môže vyžrebovať"},
+    {u"aktívny", u"Predmet sa zúčastňuje žrebovania"},
+    {u"číslo otázky", u""},
+    {u"zobrazenie čísla", u""},
+    {u"história", u"Doteraz vyžrebované čísla otázok"},
+    {u"rozsah otázok", u""},
+    {u"otázky zadať/upraviť", u"Otvorí znenie otázok predmetu"},
+    {u"znenie otázky", u""},
+};
+
+// "Predmet II." for an empty part, else "Predmet II. – od".
+QString subjectAccessibleName(int k, const AccessibleText &text);
+// "Počet predmetov 3": the name of count button k.
+QString countButtonAccessibleName(int k);
 
 // Builds subject k's panel (without its count button) as a child of `parent`.
 SubjectControls buildSubjectPanel(int k, QWidget *parent);

@@ -1,5 +1,6 @@
 #include "app/subject_controls.h"
 
+#include "app/accessible_roles.h"
 #include "app/history_item_delegate.h"
 #include "app/number_label.h"
 #include "app/style_table.h"
@@ -15,20 +16,68 @@
 
 namespace kvz {
 
+QString subjectAccessibleName(int k, const AccessibleText &text)
+{
+    const QString subject = text::subjectPanelCaption(k).trimmed();
+    const QString part = QString::fromUtf16(text.part);
+    return part.isEmpty() ? subject : subject + QStringLiteral(" \u2013 ") + part;
+}
+
+QString countButtonAccessibleName(int k)
+{
+    return text::kCountPanel.trimmed() + u' ' + QString::number(k);
+}
+
+namespace {
+
+void describe(QWidget *control, int k, const AccessibleText &text)
+{
+    control->setAccessibleName(subjectAccessibleName(k, text));
+    control->setAccessibleDescription(QString::fromUtf16(text.description));
+}
+
+// Names for assistive technology, tab order in reading order and the range
+// labels tied to their edits.
+void makeAccessible(const SubjectControls &s, int k, QLabel *fromLabel, QLabel *toLabel)
+{
+    const SubjectAccessibleTexts &t = kSubjectAccessibleTexts;
+    describe(s.panel, k, t.panel);
+    describe(s.nameEdit, k, t.nameEdit);
+    describe(s.fromEdit, k, t.fromEdit);
+    describe(s.toEdit, k, t.toEdit);
+    describe(s.activeBox, k, t.activeBox);
+    describe(s.numberLabel, k, t.numberLabel);
+    describe(s.numberPanel, k, t.numberPanel);
+    describe(s.historyList, k, t.historyList);
+    describe(s.rangePanel, k, t.rangePanel);
+    describe(s.questionButton, k, t.questionButton);
+    markAsResult(s.numberLabel);
+
+    fromLabel->setBuddy(s.fromEdit);
+    toLabel->setBuddy(s.toEdit);
+
+    QWidget::setTabOrder(s.fromEdit, s.toEdit);
+    QWidget::setTabOrder(s.toEdit, s.activeBox);
+    QWidget::setTabOrder(s.activeBox, s.nameEdit);
+    QWidget::setTabOrder(s.nameEdit, s.questionButton);
+    QWidget::setTabOrder(s.questionButton, s.historyList);
+}
+
+} // namespace
 
 SubjectControls buildSubjectPanel(int k, QWidget *parent)
 {
     const SubjectControlNames &names = kSubjectControlNames[static_cast<size_t>(k - 1)];
     SubjectControls s;
 
-    s.panel = named(new QGroupBox(text::subjectPanelCaption(k), parent), names.panel, text::subjectPanelCaption(k));
+    s.panel = named(new QGroupBox(text::subjectPanelCaption(k), parent), names.panel);
     const int column = k <= 5 ? 0 : 1;
     const int row = (k - 1) % 5;
     s.panel->setGeometry(QRect(QPoint(style::kSubjectColumnX[column], style::kSubjectRowY[row]), style::kSubjectPanelSize));
     s.panel->setFont(style::panelFont());
     style::fillBackground(s.panel, style::kPanelBackground);
 
-    s.rangePanel = named(new QGroupBox(text::kRangePanel, s.panel), names.rangePanel, text::kRangePanel);
+    s.rangePanel = named(new QGroupBox(text::kRangePanel, s.panel), names.rangePanel);
     placeInGroupBox(s.rangePanel, style::kRangePanel.topLeft(), style::kRangePanel.size());
 
     const bool first = k == 1;
@@ -39,24 +88,23 @@ SubjectControls buildSubjectPanel(int k, QWidget *parent)
     toLabel->setObjectName(first ? QStringLiteral("Label3") : QStringLiteral("ToLabel%1").arg(k));
     placeInGroupBox(toLabel, style::kToLabel);
 
-    s.fromEdit = named(new QLineEdit(text::kDefaultFrom, s.rangePanel), names.fromEdit, text::kFrom);
+    s.fromEdit = named(new QLineEdit(text::kDefaultFrom, s.rangePanel), names.fromEdit);
     placeInGroupBox(s.fromEdit, style::kFromEdit.topLeft(), style::kFromEdit.size());
     s.fromEdit->setFont(style::rangeEditFont());
-    s.toEdit = named(new QLineEdit(text::kDefaultTo, s.rangePanel), names.toEdit, text::kTo);
+    s.toEdit = named(new QLineEdit(text::kDefaultTo, s.rangePanel), names.toEdit);
     placeInGroupBox(s.toEdit, style::kToEdit.topLeft(), style::kToEdit.size());
     s.toEdit->setFont(style::rangeEditFont());
 
-    s.activeBox = named(new QCheckBox(text::kActive, s.panel), names.activeBox, text::kActive);
+    s.activeBox = named(new QCheckBox(text::kActive, s.panel), names.activeBox);
     s.activeBox->setChecked(true);
     placeInGroupBox(s.activeBox, style::kActiveBox);
 
-    s.nameEdit = named(new QLineEdit(text::kDefaultSubjectName, s.panel), names.nameEdit, text::subjectPanelCaption(k));
+    s.nameEdit = named(new QLineEdit(text::kDefaultSubjectName, s.panel), names.nameEdit);
     s.nameEdit->setMaxLength(style::kNameMaxLength);
     s.nameEdit->setFont(style::nameEditFont());
     placeInGroupBox(s.nameEdit, style::kNameEdit.topLeft(), style::kNameEdit.size());
 
-    s.questionButton = named(new QPushButton(text::questionButtonCaption(k), s.panel), names.questionButton,
-                             text::questionButtonCaption(k));
+    s.questionButton = named(new QPushButton(text::questionButtonCaption(k), s.panel), names.questionButton);
     s.questionButton->setFont(style::questionButtonFont());
     placeInGroupBox(s.questionButton, style::kQuestionButton.topLeft(), style::kQuestionButton.size());
 
@@ -70,7 +118,7 @@ SubjectControls buildSubjectPanel(int k, QWidget *parent)
     }
     placeInGroupBox(s.historyList, style::kHistoryList.topLeft(), style::kHistoryList.size());
 
-    s.numberPanel = named(new QGroupBox(text::kNumberPanel, s.panel), names.numberPanel, text::kNumberPanel);
+    s.numberPanel = named(new QGroupBox(text::kNumberPanel, s.panel), names.numberPanel);
     style::fillBackground(s.numberPanel, style::kWindowBackground);
     placeInGroupBox(s.numberPanel, style::kNumberPanel.topLeft(), style::kNumberPanel.size());
 
@@ -82,6 +130,7 @@ SubjectControls buildSubjectPanel(int k, QWidget *parent)
     // Its size never changes, so a new number at every pass of a draw posts no
     // layout request to the panel.
     s.numberLabel->setFixedSize(s.numberLabel->size());
+    makeAccessible(s, k, fromLabel, toLabel);
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "app/tform1.h"
 
+#include "app/accessible_roles.h"
 #include "app/date_time_text.h"
 #include "app/qt_prompts.h"
 #include "app/style_table.h"
@@ -34,6 +35,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , m_prompts(std::make_unique<QtPrompts>())
 {
+    installAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(text::kTitle);
     style::fillBackground(this, style::kWindowBackground);
@@ -41,6 +43,9 @@ TForm1::TForm1(QWidget *parent)
     ScrollArea = named(new QScrollArea(this), QStringLiteral("ScrollArea"));
     ScrollArea->setFrameShape(QFrame::NoFrame);
     ScrollArea->setWidgetResizable(true);
+    // The scroll area is a container: Tab goes to the controls inside, and
+    // focusing one of them scrolls it into view.
+    ScrollArea->setFocusPolicy(Qt::NoFocus);
     Content = named(new QWidget, QStringLiteral("Content"));
     Content->setMinimumSize(style::kDesignClientSize.width(),
                             style::kDesignClientSize.height() - style::kToolBarHeight - style::kStatusBarHeight);
@@ -129,6 +134,16 @@ void TForm1::buildMenus()
     MenuItem10 = item(MenuItem8, "MenuItem10", text::kMenuRights, {}, st->standardIcon(QStyle::SP_FileDialogInfoView));
     MenuItem11 = item(MenuItem8, "MenuItem11", text::kMenuContact, {}, st->standardIcon(QStyle::SP_MessageBoxInformation));
     MenuItem21 = item(MenuItem8, "MenuItem21", text::kMenuAboutProgram, {}, st->standardIcon(QStyle::SP_MessageBoxQuestion));
+
+    // Alt+S, Alt+G and Alt+O open the three menus; the titles stay as they read.
+    const std::pair<QMenu *, QKeyCombination> menuKeys[] = {
+        {MenuItem1, Qt::ALT | Qt::Key_S}, {MenuItem13, Qt::ALT | Qt::Key_G}, {MenuItem8, Qt::ALT | Qt::Key_O}};
+    for (const auto &[m, keys] : menuKeys) {
+        QAction *title = m->menuAction();
+        title->setShortcut(QKeySequence(keys));
+        title->setShortcutContext(Qt::WindowShortcut);
+        connect(title, &QAction::triggered, bar, [bar, title] { bar->setActiveAction(title); });
+    }
 
     m_heldActions = {MenuItem6, MenuItem2, MenuItem3, MenuItem15, MenuItem18, MenuItem7, MenuItem5};
 }
@@ -241,7 +256,8 @@ void TForm1::buildSettingsPanel()
         placeInGroupBox(label, QPoint(style::kCountButtonX[k - 1] + 1, style::kCountLabelY));
         m_countLabels[static_cast<size_t>(k - 1)] = label;
 
-        auto *button = named(new QRadioButton(GroupBox5), QString::fromLatin1(names.countButton), digit);
+        auto *button = named(new QRadioButton(GroupBox5), QString::fromLatin1(names.countButton),
+                             countButtonAccessibleName(k));
         placeInGroupBox(button, QPoint(style::kCountButtonX[k - 1], style::kCountButtonY));
         button->resize(16, 16);
         m_subjects[static_cast<size_t>(k - 1)].countButton = button;
@@ -293,8 +309,10 @@ void TForm1::buildStatusBar()
     StatusBar1->setFont(style::startupWindowFont());
     style::setTextColour(StatusBar1, style::kStartupFontColour);
     const QFrame::Shadow shadows[3] = {QFrame::Sunken, QFrame::Raised, QFrame::Plain};
+    const QString names[3] = {text::kClockPanelName, text::kSavedPanelName, text::kMessagePanelName};
     for (int i = 0; i < 3; ++i) {
-        auto *panel = named(new QLabel(StatusBar1), QStringLiteral("StatusPanel%1").arg(i));
+        auto *panel = named(new QLabel(StatusBar1), QStringLiteral("StatusPanel%1").arg(i), names[i]);
+        markAsResult(panel);
         panel->setFrameShape(i == 2 ? QFrame::NoFrame : QFrame::Panel);
         panel->setFrameShadow(shadows[i]);
         // The last panel takes the rest of the bar, so a long message is not cut off.

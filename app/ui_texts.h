@@ -79,5 +79,9 @@ inline const QString kStatusSpinning = QStringLiteral("Generujem stlač STOP!");
 inline const QString kStatusStopped = QStringLiteral("Výsledky / pre ďalší pokus stlač ŠTART!");
 inline const QString kStatusReady = QStringLiteral("Pre generovanie stlač ŠTART!");
 inline const QString kSavedPrefix = QStringLiteral("Uložené: ");
+// What assistive technology calls the three status panels.
+inline const QString kClockPanelName = QStringLiteral("Dátum a čas");
+inline const QString kSavedPanelName = QStringLiteral("Čas uloženia súboru");
+inline const QString kMessagePanelName = QStringLiteral("Správa programu");
 
 } // namespace kvz::text

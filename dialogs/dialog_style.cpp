@@ -1,6 +1,8 @@
 #include "dialogs/dialog_style.h"
 
+#include <QKeySequence>
 #include <QPalette>
+#include <QShortcut>
 #include <QWidget>
 
 namespace kvz::dialog_style {
@@ -45,6 +47,10 @@ void makeInformationWindow(QWidget *window, QSize clientSize, const QString &cap
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(caption);
     window->setFixedSize(clientSize);
+    // Esc closes the window as its close box does.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
     if (owner) {
         QRect client(QPoint(0, 0), clientSize);
         client.moveCenter(owner->window()->frameGeometry().center());

@@ -87,7 +87,7 @@ void setTextColour(QWidget *widget, const QColor &colour);
 void setMemoColours(QWidget *memo, const QColor &background, const QColor &text);
 
 // A fixed dialog frame with only a close box, kept above the program's other
-// windows, centred over `owner` (if any) and destroyed when closed.
+// windows, centred over `owner` (if any) and destroyed when closed. Esc closes it.
 void makeInformationWindow(QWidget *window, QSize clientSize, const QString &caption, const QWidget *owner);
 
 } // namespace kvz::dialog_style

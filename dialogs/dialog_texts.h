@@ -26,6 +26,14 @@ inline const QString kPhonePrefix = QStringLiteral("tel.: ");
 // Mail link. No blank after "mailto:": it would become part of the address.
 inline const QString kMailtoPrefix = QStringLiteral("mailto:");
 inline const QString kMailSubject = QStringLiteral("?subject=Tarvelon Software");
+inline const QString kMailLinkDescription = QStringLiteral("Napísať e-mail autorovi programu");
+
+// Names that assistive technology reads for the memos and pictures
+inline const QString kTermsMemoName = QStringLiteral("Autorské práva a podmienky používania");
+inline const QString kAboutMemoName = QStringLiteral("Popis programu");
+inline const QString kLogoPictureName = QStringLiteral("Logo programu");
+inline const QString kEnvelopePictureName = QStringLiteral("Obálka");
+inline const QString kSlipPictureName = QStringLiteral("Papierik s otázkou");
 
 // About window, line by line.
 inline const QStringList kAboutLines = {

@@ -1,11 +1,13 @@
 #include "dialogs/tform2.h"
 
+#include "app/accessible_roles.h"
 #include "dialogs/contact_settings.h"
 #include "dialogs/dialog_pictures.h"
 #include "dialogs/dialog_style.h"
 #include "dialogs/dialog_texts.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -54,12 +56,18 @@ TForm2::TForm2(bool &F2, const QString &versionText, UrlOpener openUrl, const QW
     MailLabel1 = placeLabel(this, st::kContactMailLabel1, contact::kEmail);
     st::setTextColour(MailLabel1, st::kMailColour);
     MailLabel1->installEventFilter(this);
+    // The address is a link also for the keyboard: Tab reaches it, Enter or Space opens it.
+    markAsLink(MailLabel1);
+    MailLabel1->setAccessibleDescription(tx::kMailLinkDescription);
 
     Button1 = new QPushButton(tx::kOk, this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(st::font(st::kButtonFont));
     Button1->setGeometry(st::kContactButton1);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    // OK takes the focus first; Tab then reaches the link.
+    setTabOrder(Button1, MailLabel1);
+    Button1->setFocus();
 
     Image1 = pictureLabel(this, QStringLiteral("Image1"), st::kContactImage1, Picture::Envelope);
     Image2 = pictureLabel(this, QStringLiteral("Image2"), st::kContactImage2, Picture::Logo);
@@ -115,6 +123,22 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Leave:
             MailLabel1MouseLeave();
             break;
+        case QEvent::FocusIn:
+            // Shown as when pointed at, so that the keyboard user sees where the focus is.
+            dialog_style::setTextColour(MailLabel1, dialog_style::kMailHoverColour);
+            break;
+        case QEvent::FocusOut:
+            if (!MailLabel1->underMouse())
+                dialog_style::setTextColour(MailLabel1, dialog_style::kMailColour);
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                MailLabel1Click();
+                return true;
+            }
+            break;
+        }
         case QEvent::MouseButtonRelease: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton && MailLabel1->rect().contains(mouse->position().toPoint()))

@@ -18,6 +18,7 @@ TForm4::TForm4(bool &F4, const QWidget *owner)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(dialog_text::kTermsMemoName);
     Memo1->setGeometry(QRect(QPoint(0, 0), st::kTermsSize));
     Memo1->setFont(st::font(st::kTermsFont));
     st::setMemoColours(Memo1, st::kGreen, st::kMemoText);
@@ -25,6 +26,7 @@ TForm4::TForm4(bool &F4, const QWidget *owner)
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setTabChangesFocus(true);   // Tab leaves the memo instead of typing a tab
     Memo1->setPlainText(dialog_text::termsLines().join(u'\n'));
 }
 

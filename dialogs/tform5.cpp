@@ -27,12 +27,14 @@ TForm5::TForm5(bool &F5, const QWidget *owner)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(dialog_text::kAboutMemoName);
     Memo1->setGeometry(st::kAboutMemo1);
     Memo1->setFont(st::font(st::kAboutMemoFont));
     st::setMemoColours(Memo1, st::kGreen, st::kMemoText);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setTabChangesFocus(true);   // Tab leaves the memo instead of typing a tab
     Memo1->setPlainText(dialog_text::kAboutLines.join(u'\n'));
 
     Image1 = pictureLabel(this, QStringLiteral("Image1"), st::kAboutImage1, Picture::Logo);

@@ -1,5 +1,7 @@
 #include "results/tform6.h"
 
+#include "app/accessible_roles.h"
+#include "app/subject_controls.h"
 #include "results/band_sizes.h"
 #include "results/results_style.h"
 #include "results/results_texts.h"
@@ -42,6 +44,8 @@ TForm6::TForm6(QWidget *mainWindow)
         b.Label->setObjectName(QStringLiteral("Label%1").arg(j));
         b.Label->setFont(st::numberFont());
         b.Label->setAlignment(Qt::AlignCenter);
+        markAsResult(b.Label);
+        b.Label->setAccessibleName(subjectAccessibleName(j, kSubjectAccessibleTexts.numberLabel));
         {
             QPalette p = b.Label->palette();
             p.setColor(QPalette::WindowText, st::kNumberColour);
@@ -51,6 +55,7 @@ TForm6::TForm6(QWidget *mainWindow)
         b.Memo = new QPlainTextEdit(b.GroupBox);
         b.Memo->setObjectName(QStringLiteral("Memo%1").arg(j));
         b.Memo->setReadOnly(true);
+        b.Memo->setAccessibleName(subjectAccessibleName(j, kSubjectAccessibleTexts.questionText));
         b.Memo->setFont(st::resultsMemoFont());
         b.Memo->setFixedWidth(st::kResultsMemoWidth);
         b.Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -23,6 +23,7 @@ TForm7::TForm7(TForm1 *FORM1)
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(results_text::kEditorTitle);
     Memo1->setGeometry(st::kEditorMemo);
     Memo1->setFont(st::editorMemoFont());
     st::setMemoColours(Memo1, st::kWhite, Qt::black);
