@@ -7,7 +7,9 @@
 namespace kvz {
 
 namespace {
-constexpr QByteArrayView kPlaceholder(kNoQuestionText);
+// Given with its length: scanning for the terminator is not a constant
+// expression when the sanitizers instrument the build.
+constexpr QByteArrayView kPlaceholder(kNoQuestionText, sizeof(kNoQuestionText) - 1);
 } // namespace
 
 QuestionTable::QuestionTable() = default;
