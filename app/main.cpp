@@ -3,6 +3,7 @@
 #include "app/style_table.h"
 #include "app/tform1.h"
 #include "app/ui_texts.h"
+#include "recovery/recovery_store.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -47,8 +48,13 @@ int main(int argc, char *argv[])
         form.resize(screen->availableGeometry().size());
     form.showMaximized();
 
-    // A file named on the command line opens once the window is up.
-    if (!commandLine.file.isEmpty())
-        QTimer::singleShot(0, &form, [&form, file = commandLine.file] { form.openGivenFile(file); });
+    // Once the window is up: first a generator left behind by an instance that
+    // ended unexpectedly is offered, then a file named on the command line opens,
+    // unless the restored generator took the window (its draws are not saved yet).
+    QTimer::singleShot(0, &form, [&form, file = commandLine.file] {
+        const bool restored = form.startRecovery(kvz::recoveryFolder());
+        if (!restored && !file.isEmpty())
+            form.openGivenFile(file);
+    });
     return application.exec();
 }

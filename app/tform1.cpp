@@ -5,6 +5,7 @@
 #include "app/style_table.h"
 #include "app/ui_texts.h"
 #include "app/widget_placement.h"
+#include "recovery/recovery_keeper.h"
 
 #include <QAction>
 #include <QButtonGroup>

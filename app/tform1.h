@@ -28,6 +28,7 @@ class QToolButton;
 class TForm6;
 class TForm7;
 namespace kvz {
+class RecoveryKeeper;
 struct TGeneratorRecord;
 }
 
@@ -107,6 +108,13 @@ public:
     // Save or Open is waiting with the event loop running; commands are held back.
     bool isFileBusy() const { return m_fileBusy; }
 
+    // ---- copy of the generator for a restart after an unexpected end (recovery/)
+    // Keeps the copy in `folder` from now on and offers copies that instances
+    // left behind. True when one of them became this window's generator.
+    bool startRecovery(const QString &folder);
+    void keepForRecovery();                       // after every command that changes the generator
+    void endRecovery(kvz::SaveOutcome outcome);   // the generator was closed; see RecoveryKeeper::end()
+
     // ---- controls named as the program's documents name them
     QScrollArea *ScrollArea = nullptr;
     QWidget *Content = nullptr;
@@ -183,6 +191,7 @@ private:
     // Commands whose shortcuts stay reachable in hidden menus; held disabled during a draw.
     std::array<QAction *, 7> m_heldActions{};
     std::array<bool, 7> m_heldEnabled{};
+    std::unique_ptr<kvz::RecoveryKeeper> m_recovery;   // none until startRecovery()
 
     // ---- print-outs (print/)
 public:

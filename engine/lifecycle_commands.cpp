@@ -18,6 +18,18 @@
 
 using namespace kvz;
 
+namespace {
+
+// The question whether to save the generator, and Save when the answer is Yes.
+SaveOutcome offerSave(TForm1 &form, const QString &question)
+{
+    if (!form.prompts().question(&form, question))
+        return SaveOutcome::Declined;
+    return form.UlozitAkoKVZ(form.MENOSUBORUKVZ);
+}
+
+} // namespace
+
 void TForm1::Button3Click()
 {
     if (m_fileBusy || m_drawing)
@@ -33,6 +45,7 @@ void TForm1::Button3Click()
         Button4->setEnabled(false);
         MenuItem16->setEnabled(false);
         MenuItem17->setEnabled(false);
+        keepForRecovery();
     }
     setStatusText(2, text::kStatusReady);
 }
@@ -46,6 +59,7 @@ void TForm1::Button4Click()
     Button4->setEnabled(false);
     MenuItem16->setEnabled(false);
     setStatusText(2, text::kStatusReady);
+    keepForRecovery();
 }
 
 void TForm1::MenuItem6Click()
@@ -56,8 +70,10 @@ void TForm1::MenuItem6Click()
     if (wasOpen) {
         if (!prompts().question(this, text::kAskNew))
             return;
-        if (prompts().question(this, text::kAskSaveOnNew) && UlozitAkoKVZ(MENOSUBORUKVZ) == SaveOutcome::Failed)
+        const SaveOutcome saved = offerSave(*this, text::kAskSaveOnNew);
+        if (saved == SaveOutcome::Failed)
             return;
+        endRecovery(saved);
     }
 
     Image2->show();
@@ -112,6 +128,7 @@ void TForm1::MenuItem6Click()
     SpeedButton[6]->setEnabled(false);
     setStatusText(1, QString());   // a new generator has not been saved
     m_state.OPEN = true;
+    keepForRecovery();
 }
 
 void TForm1::MenuItem7Click()
@@ -120,8 +137,10 @@ void TForm1::MenuItem7Click()
         return;
     if (!prompts().question(this, text::kAskClose))
         return;
-    if (prompts().question(this, text::kAskSaveOnClose) && UlozitAkoKVZ(MENOSUBORUKVZ) == SaveOutcome::Failed)
+    const SaveOutcome saved = offerSave(*this, text::kAskSaveOnClose);
+    if (saved == SaveOutcome::Failed)
         return;
+    endRecovery(saved);
 
     Image2->show();
     setWindowTitle(text::kTitle);
@@ -149,9 +168,10 @@ bool TForm1::ZatvorCentral()
 {
     if (!prompts().question(this, text::kAskQuit))
         return false;
-    if (m_state.OPEN && prompts().question(this, text::kAskSaveOnQuit)
-        && UlozitAkoKVZ(MENOSUBORUKVZ) == SaveOutcome::Failed)
+    const SaveOutcome saved = m_state.OPEN ? offerSave(*this, text::kAskSaveOnQuit) : SaveOutcome::NothingOpen;
+    if (saved == SaveOutcome::Failed)
         return false;   // the generator stays, and so does the program
     closeInformationWindows();
+    endRecovery(saved);
     return true;
 }

@@ -125,6 +125,7 @@ void TForm1::Button2Click()
         if (change.scrollToLast && list->count() > 0)
             list->scrollToItem(list->item(list->count() - 1), QAbstractItemView::PositionAtTop);
     }
+    keepForRecovery();
 
     if (CheckBox11->isChecked())
         openResultsWindow();

@@ -69,6 +69,7 @@ void TForm1::OtvorKVZ(const QString &chosen)
         return;
     }
     applyGeneratorRecord(read.record);
+    keepForRecovery();
 }
 
 void TForm1::applyGeneratorRecord(const TGeneratorRecord &record)

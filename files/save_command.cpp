@@ -83,5 +83,6 @@ SaveOutcome TForm1::UlozitAkoKVZ(QString &fileName)
     setStatusText(2, text::kStatusWritten);
     CAKAJ(300);
     setStatusText(1, text::kSavedPrefix + dateDashTimeText(moment));
+    keepForRecovery();   // the copy names the file from now on
     return SaveOutcome::Written;
 }

@@ -70,6 +70,7 @@ void TForm7::Button1Click()
     if (k >= 1 && k <= kSubjects) {
         const QString to = applyQuestionList(m_main->state(), k, questionListLines(memoText()));
         m_main->subject(k).toEdit->setText(to);
+        m_main->keepForRecovery();
     }
     m_main->setEnabled(true);
     close();

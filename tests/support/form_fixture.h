@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,14 @@
 #include <memory>
 
 namespace kvz::testing {
+
+// Replaces the edit's text by typing, key by key; any characters, unlike QTest::keyClicks.
+inline void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 
 // A main window on the offscreen platform whose dialogs are answered by a script.
 struct FormFixture

@@ -1,0 +1,144 @@
+#include "recovery/recovery_keeper.h"
+
+#include "app/date_time_text.h"
+#include "app/tform1.h"
+#include "app/ui_texts.h"
+#include "files/record_from_window.h"
+#include "recovery/recovery_texts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace kvz {
+
+RecoveryKeeper::RecoveryKeeper(TForm1 &form, const QString &folder)
+    : m_form(form)
+    , m_store(folder)
+    , m_writer(m_store)
+{
+    m_editPause.setSingleShot(true);
+    m_editPause.setInterval(kEditPauseMs);
+    connect(&m_editPause, &QTimer::timeout, this, &RecoveryKeeper::keepNow);
+    connect(&m_writer, &RecoveryWriter::written, this, [this] { m_failureShown = false; });
+    connect(&m_writer, &RecoveryWriter::failed, this, &RecoveryKeeper::reportFailure);
+
+    // Edits by the user; the program's own changes come with a command that writes at once.
+    for (int k = 1; k <= kSubjects; ++k) {
+        const SubjectControls &s = form.subject(k);
+        for (QLineEdit *edit : {s.nameEdit, s.fromEdit, s.toEdit})
+            connect(edit, &QLineEdit::textEdited, this, &RecoveryKeeper::keepSoon);
+        connect(s.activeBox, &QCheckBox::toggled, this, &RecoveryKeeper::keepSoon);
+        connect(s.countButton, &QRadioButton::toggled, this, &RecoveryKeeper::keepSoon);
+    }
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{form.RadioButton1, form.RadioButton2, form.CheckBox11})
+        connect(b, &QAbstractButton::toggled, this, &RecoveryKeeper::keepSoon);
+}
+
+RecoveryKeeper::~RecoveryKeeper()
+{
+    // The writer finishes on its own; a copy that waits for an edit pause is written now.
+    if (m_editPause.isActive())
+        keepNow();
+}
+
+bool RecoveryKeeper::start()
+{
+    if (!m_store.claim())
+        reportFailure(m_store.errorString());
+    const QStringList orphans = m_store.claimOrphans();
+    bool restored = false;
+    for (const QString &id : orphans) {
+        if (restored)
+            m_store.release(id);   // offered at the next start
+        else
+            restored = offer(id);
+    }
+    return restored;
+}
+
+bool RecoveryKeeper::offer(const QString &id)
+{
+    const RecoveryReadResult read = m_store.read(id);
+    if (!read.ok) {
+        const QString path = m_store.recordPathOf(id);
+        const QString aside = m_store.putAside(id);
+        m_form.prompts().error(&m_form, text::kRecoveryRefused.arg(QDir::toNativeSeparators(path), read.reason,
+                                                                   QDir::toNativeSeparators(aside)));
+        return false;
+    }
+    const QString when = dateDashTimeText(read.note.written.toLocalTime());
+    const QString name = read.note.fileName.isEmpty() ? text::kDefaultFileName : read.note.fileName;
+    if (m_form.prompts().question(&m_form, text::kAskRestore.arg(when, name))) {
+        if (!m_store.adopt(id))
+            keepNow();   // the orphan stays where it is; this instance keeps its own copy
+        restore(read);
+        return true;
+    }
+    if (m_form.prompts().question(&m_form, text::kAskDropRecovery.arg(when, name)))
+        m_store.drop(id);
+    else
+        m_store.release(id);
+    return false;
+}
+
+void RecoveryKeeper::restore(const RecoveryReadResult &read)
+{
+    // As Open applies a file, under the name the generator had.
+    if (!read.note.fileName.isEmpty())
+        m_form.MENOSUBORUKVZ = read.note.fileName;
+    m_form.ResizeImage2(QStringLiteral("bottom"));
+    m_form.setWindowTitle(text::kTitlePrefix + (read.note.fileName.isEmpty() ? text::kDefaultFileName
+                                                                            : read.note.fileName));
+    m_form.applyGeneratorRecord(read.record);
+    m_form.setStatusText(1, text::kStatusRestoredMoment.arg(dateDashTimeText(read.note.written.toLocalTime())));
+    m_form.setStatusText(2, text::kStatusRestored);
+}
+
+void RecoveryKeeper::keepNow()
+{
+    m_editPause.stop();
+    if (!m_store.isClaimed() || !m_form.state().OPEN)
+        return;
+    m_writer.submit(recordFromWindow(m_form), generatorFileName(), QDateTime::currentDateTime());
+}
+
+void RecoveryKeeper::keepSoon()
+{
+    if (m_store.isClaimed() && m_form.state().OPEN)
+        m_editPause.start();
+}
+
+void RecoveryKeeper::end(SaveOutcome outcome)
+{
+    if (outcome == SaveOutcome::Cancelled) {
+        keepNow();
+        m_writer.waitUntilIdle();
+        m_store.retire();
+        return;
+    }
+    m_editPause.stop();
+    m_writer.cancelAndWait();
+    m_store.remove();
+}
+
+QString RecoveryKeeper::generatorFileName() const
+{
+    // The title names the generator's file, or "Novy.kvz" before its first Save.
+    const QString title = m_form.windowTitle();
+    if (!title.startsWith(text::kTitlePrefix))
+        return {};
+    const QString name = title.mid(text::kTitlePrefix.size());
+    return name == text::kDefaultFileName ? QString() : name;
+}
+
+void RecoveryKeeper::reportFailure(const QString &reason)
+{
+    if (m_failureShown)
+        return;
+    m_failureShown = true;
+    m_form.setStatusText(2, text::kStatusRecoveryFailed.arg(reason));
+}
+
+} // namespace kvz

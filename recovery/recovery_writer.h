@@ -1,0 +1,61 @@
+#pragma once
+
+#include "files/generator_record.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace kvz {
+
+class RecoveryStore;
+
+// Writes the generator to the recovery store on a thread of its own, so that
+// the window never waits for encoding or for the disk. Writes are coalesced:
+// a generator handed over while another is being written waits, and a newer one
+// replaces the one that waits.
+class RecoveryWriter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RecoveryWriter(RecoveryStore &store, QObject *parent = nullptr);
+    ~RecoveryWriter() override;   // finishes what was handed over
+
+    // `moment` is stamped into the record as its save moment and into the note.
+    void submit(TGeneratorRecord record, const QString &fileName, const QDateTime &moment);
+    // Returns once nothing waits and nothing is being written.
+    void waitUntilIdle();
+    // Forgets a generator that waits and returns once the write under way is done.
+    void cancelAndWait();
+
+signals:
+    // Emitted on the writer's thread; connect with a queued or automatic connection.
+    void written();
+    void failed(const QString &reason);
+
+private:
+    struct Job
+    {
+        TGeneratorRecord record;
+        QString fileName;
+        QDateTime moment;
+    };
+
+    void run();
+    void writeJob(Job &job);
+
+    RecoveryStore &m_store;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::optional<Job> m_waiting;
+    bool m_busy = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+} // namespace kvz

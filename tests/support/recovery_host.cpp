@@ -1,0 +1,44 @@
+// A main window in a process of its own for the recovery tests: it keeps its
+// copy where the program does, starts a new generator, types the subjects' names,
+// draws three times and then writes what its controls hold as one JSON line,
+// followed by "STOPPED". It then waits to be killed.
+//
+// Usage: kvz_recovery_host   (XDG_DATA_HOME and HOME name the data folder)
+#include "app/tform1.h"
+#include "app/ui_texts.h"
+#include "recovery/recovery_store.h"
+#include "support/recovery_snapshot.h"
+#include "support/form_fixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+using namespace kvz;
+
+int main(int argc, char *argv[])
+{
+    QApplication::setApplicationName(text::kApplicationTitle);
+    QApplication application(argc, argv);
+    TForm1 form;
+    form.setPrompts(std::make_unique<testing::ScriptedPrompts>());
+    form.resize(1200, 760);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 2;
+    form.startRecovery(recoveryFolder());
+
+    form.MenuItem6Click();   // New
+    const char *names[] = {"Matematika", "Fyzika", "Chémia", "Biológia"};
+    for (int k = 1; k <= 4; ++k)
+        testing::typeInto(form.subject(k).nameEdit, QString::fromUtf8(names[k - 1]));
+    for (int draw = 0; draw < 3; ++draw) {
+        QTimer::singleShot(60, &form, [&form] { QTest::mouseClick(form.Button2, Qt::LeftButton); });
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    }
+    std::printf("%s\nSTOPPED\n", testing::controlSnapshot(form).constData());
+    std::fflush(stdout);
+    return application.exec();
+}
