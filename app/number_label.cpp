@@ -17,7 +17,9 @@ void NumberLabel::takeBackground()
     const qreal ratio = devicePixelRatioF();
     m_background = QPixmap(size() * ratio);
     m_background.setDevicePixelRatio(ratio);
-    m_background.fill(Qt::transparent);
+    // The panel's own background covers the whole picture, so it can stay opaque
+    // and is copied onto the window instead of blended every pass.
+    m_background.fill(parentWidget()->palette().color(parentWidget()->backgroundRole()));
     // The panel alone (its background, frame and caption), not its children.
     parentWidget()->render(&m_background, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
 }

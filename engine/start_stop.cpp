@@ -5,11 +5,13 @@
 #include "engine/cakaj.h"
 #include "engine/draw_rules.h"
 #include "engine/history_recording.h"
+#include "engine/pass_pacer.h"
 #include "engine/range_check.h"
 #include "engine/range_syntax.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,9 +66,14 @@ void TForm1::Button1Click()
     const bool repetitionForbidden = !repetitionAllowed();
     const int count = subjectCount();
     m_drawing = true;
+    // One pass every 10 ms: the wait is what is left of the 10 ms after the pass.
+    QElapsedTimer clock;
+    clock.start();
+    PassPacer pacer(10);
+    pacer.start(clock.elapsed());
     while (m_state.I != 1) {
         drawPass(count, repetitionForbidden);
-        CAKAJ(10);
+        CAKAJ(pacer.millisecondsToWait(clock.elapsed()));
         if (m_closing)
             return;   // the window was closed during the wait
     }
