@@ -707,18 +707,16 @@ private slots:
         const QString path = recordFile(dir, QStringLiteral("g.kvz"), {sampleRecord("3")});
         bool checked = false;
         bool drew = false;
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, &w, [&] {
+        w.MenuItem6Click();
+        f.waits->onWaitOf(1000, [&] {
             // Open's long wait: OPEN is set and nothing of the record is applied yet.
-            if (checked || !w.state().OPEN)
-                return;
             checked = true;
+            QVERIFY(w.state().OPEN);
             QVERIFY(w.isFileBusy());
             QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Pred otvorením"));
             QVERIFY(w.Button1->isVisible() && w.Button1->isEnabled());
-            // Should START get through, it is stopped again at once.
-            QTimer::singleShot(50, &w, [&] {
+            // Should START get through, its first pass wait stops it again.
+            f.waits->onWait(1, [&] {
                 drew = w.isDrawing();
                 if (drew)
                     w.Button2Click();
@@ -732,15 +730,14 @@ private slots:
             w.Button3Click();                                        // CLEAR
             QVERIFY(!w.close());                                     // no close query meanwhile
         });
-        w.MenuItem6Click();
         w.subject(1).nameEdit->setText(QStringLiteral("Pred otvorením"));
         f.prompts->answers << true << false;
         f.prompts->openNames << path;
-        poll.start();
         w.OtvorKVZClick();
 
         QVERIFY(checked);
         QVERIFY(!drew);
+        QCOMPARE(f.waits->lengths(), (QList<int>{300, 1000}));   // no command waited in between
         QCOMPARE(f.prompts->questions, (QStringList{kClose, kSaveOnClose}));
         QCOMPARE(f.prompts->openDialogs, 1);
         QVERIFY(!w.isFileBusy());
@@ -752,9 +749,10 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
+    // With the program's own waits: the clicks come as timer events inside Save's wait.
     void commandsWaitWhileSaveWaits()
     {
-        FormFixture f;
+        FormFixture f(Waiting::Real);
         TForm1 &w = *f.form;
         QTemporaryDir dir;
         w.MenuItem6Click();
