@@ -749,10 +749,18 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
-    // With the program's own waits: the clicks come as timer events inside Save's wait.
+    void commandsWaitWhileSaveWaits_data()
+    {
+        QTest::addColumn<bool>("realTime");
+        QTest::newRow("stepped waits") << false;
+        QTest::newRow("the program's waits, clicks as timer events") << true;
+    }
+
+    // The clicks come during Save's second wait, after the file is written.
     void commandsWaitWhileSaveWaits()
     {
-        FormFixture f(Waiting::Real);
+        QFETCH(bool, realTime);
+        FormFixture f(realTime ? Waiting::Real : Waiting::Scripted);
         TForm1 &w = *f.form;
         QTemporaryDir dir;
         w.MenuItem6Click();
@@ -760,10 +768,13 @@ private slots:
 
         bool checked = false;
         bool drew = false;
-        QTimer::singleShot(250, &w, [&] {
+        const auto clicks = [&] {
             checked = true;
             QVERIFY(w.isFileBusy());
-            QTimer::singleShot(50, &w, [&] {
+            if (!realTime)
+                QCOMPARE(w.statusText(2), QStringLiteral("Zápis skončený"));
+            // Should START get through, it is stopped again after a few passes.
+            f.duringDraw(5, [&] {
                 drew = w.isDrawing();
                 if (drew)
                     w.Button2Click();
@@ -771,12 +782,18 @@ private slots:
             QTest::mouseClick(w.Button1, Qt::LeftButton);
             QTest::mouseClick(w.SpeedButton[1], Qt::LeftButton);   // New would ask
             QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);  // Close would ask
-            QVERIFY(!w.close());
-        });
+            QVERIFY(!w.close());                                  // the close box
+        };
+        if (realTime)
+            QTimer::singleShot(250, &w, clicks);
+        else
+            f.waits->onWaitOf(300, clicks);
         w.UlozAkoKVZClick();
 
         QVERIFY(checked);
         QVERIFY(!drew);
+        if (!realTime)
+            QCOMPARE(f.waits->lengths(), (QList<int>{200, 300}));
         QVERIFY(f.prompts->questions.isEmpty());
         QVERIFY(f.history(1).isEmpty());
         QVERIFY(w.state().OPEN);
