@@ -180,6 +180,37 @@ private slots:
         QVERIFY2(passes >= elapsed / 40, figures.constData());
     }
 
+    void shortcutsActNotInsideAPassWait_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        for (const char *keys : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Alt+P", "Ctrl+Alt+G", "Ctrl+Q", "Ctrl+E"})
+            QTest::newRow(keys) << QKeySequence(QString::fromLatin1(keys));
+    }
+
+    // A command's keys pressed while the numbers spin start nothing: any
+    // question or dialog would fail the test, and the loop keeps its passes.
+    void shortcutsActNotInsideAPassWait()
+    {
+        QFETCH(QKeySequence, keys);
+        FormFixture f;
+        f.form->MenuItem6Click();
+        QApplication::setActiveWindow(f.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.duringDraw(3, [&] { QTest::keySequence(f.form.get(), keys); });
+        f.drawOnce(6);
+        QCOMPARE(f.form->drawPassCount(), 6);
+        QVERIFY(f.prompts->questions.isEmpty());
+        QVERIFY(f.prompts->proposedSaveNames.isEmpty());
+        QCOMPARE(f.prompts->openDialogs + f.prompts->printerDialogs, 0);
+        QVERIFY(f.form->state().OPEN);
+        QCOMPARE(f.history(1).size(), 1);
+
+        // The keys reach the window: after STOP, New asks about the open generator.
+        f.prompts->answers << false;
+        QTest::keySequence(f.form.get(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(f.prompts->questions.size(), 1);
+    }
+
     void stopKeepsTheShownNumbers()
     {
         FormFixture f;
