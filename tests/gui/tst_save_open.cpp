@@ -738,6 +738,7 @@ private slots:
         QVERIFY(checked);
         QVERIFY(!drew);
         QCOMPARE(f.waits->lengths(), (QList<int>{300, 1000}));   // no command waited in between
+        QCOMPARE(f.waits->pending(), 1);   // START ran no pass
         QCOMPARE(f.prompts->questions, (QStringList{kClose, kSaveOnClose}));
         QCOMPARE(f.prompts->openDialogs, 1);
         QVERIFY(!w.isFileBusy());
@@ -792,8 +793,10 @@ private slots:
 
         QVERIFY(checked);
         QVERIFY(!drew);
-        if (!realTime)
+        if (!realTime) {
             QCOMPARE(f.waits->lengths(), (QList<int>{200, 300}));
+            QCOMPARE(f.waits->pending(), 1);   // START ran no pass
+        }
         QVERIFY(f.prompts->questions.isEmpty());
         QVERIFY(f.history(1).isEmpty());
         QVERIFY(w.state().OPEN);
