@@ -371,6 +371,7 @@ private slots:
             outcome = w.UlozitAkoKVZ(w.MENOSUBORUKVZ);
         }
         QCOMPARE(outcome, SaveOutcome::Failed);
+        QCOMPARE(f.waits->count(), 0);   // the failure is told at once
         QCOMPARE(f.prompts->errors.size(), 1);
         const QString message = f.prompts->errors.constFirst();
         QVERIFY2(message.contains(path), qPrintable(message));
@@ -604,6 +605,8 @@ private slots:
         f.prompts->openNames << path;
         w.OtvorKVZClick();
 
+        // Only the wait before reading: nothing is applied, so no wait for it.
+        QCOMPARE(f.waits->lengths(), QList<int>{300});
         QCOMPARE(f.prompts->errors.size(), 1);
         const QString message = f.prompts->errors.constFirst();
         QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));

@@ -22,7 +22,6 @@ public:
     void onWaitOf(int milliseconds, std::function<void()> action);
 
     int count() const { return static_cast<int>(m_lengths.size()); }
-    int count(int milliseconds) const { return static_cast<int>(m_lengths.count(milliseconds)); }
     const QList<int> &lengths() const { return m_lengths; }   // every wait, in order
     int pending() const { return static_cast<int>(m_numbered.size() + m_bylength.size()); }
 
