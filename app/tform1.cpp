@@ -144,8 +144,18 @@ void TForm1::buildMenus()
         title->setShortcutContext(Qt::WindowShortcut);
         connect(title, &QAction::triggered, bar, [bar, title] { bar->setActiveAction(title); });
     }
+}
 
-    m_heldActions = {MenuItem6, MenuItem2, MenuItem3, MenuItem15, MenuItem18, MenuItem7, MenuItem5};
+// The tool bar button runs `action` and is enabled with it. It keeps its own
+// caption, and shows no tip, as the buttons without an action.
+static void driveByAction(QToolButton *button, QAction *action, const QString &caption)
+{
+    action->setIconText(caption);
+    button->setDefaultAction(action);
+    // The button takes the action's tip again whenever the action changes.
+    auto clearTip = [button] { button->setToolTip(QString()); };
+    clearTip();
+    QObject::connect(action, &QAction::changed, button, clearTip);
 }
 
 void TForm1::buildToolBar()
@@ -166,14 +176,15 @@ void TForm1::buildToolBar()
         QStyle::StandardPixmap icon;
         int width;
         bool separatorBefore;
+        QAction *command;   // the menu's action the button runs and follows, if it mirrors one
     };
     const SpeedButtonDefinition definitions[] = {
-        {1, text::kNew, QStyle::SP_FileIcon, style::kSpeedButtonWidth, true},
-        {2, text::kOpen, QStyle::SP_DialogOpenButton, style::kSpeedButtonWidth, false},
-        {3, text::kSave, QStyle::SP_DialogSaveButton, style::kSpeedButtonWidth, false},
-        {4, text::kPrint, QStyle::SP_FileDialogDetailedView, style::kSpeedButtonWidth, true},
-        {5, text::kStart, QStyle::SP_MediaPlay, style::kDrawSpeedButtonWidth, true},
-        {6, text::kStop, QStyle::SP_MediaStop, style::kDrawSpeedButtonWidth, true},
+        {1, text::kNew, QStyle::SP_FileIcon, style::kSpeedButtonWidth, true, MenuItem6},
+        {2, text::kOpen, QStyle::SP_DialogOpenButton, style::kSpeedButtonWidth, false, MenuItem2},
+        {3, text::kSave, QStyle::SP_DialogSaveButton, style::kSpeedButtonWidth, false, MenuItem3},
+        {4, text::kPrint, QStyle::SP_FileDialogDetailedView, style::kSpeedButtonWidth, true, nullptr},
+        {5, text::kStart, QStyle::SP_MediaPlay, style::kDrawSpeedButtonWidth, true, nullptr},
+        {6, text::kStop, QStyle::SP_MediaStop, style::kDrawSpeedButtonWidth, true, nullptr},
     };
     for (const SpeedButtonDefinition &s : definitions) {
         if (s.separatorBefore)
@@ -186,6 +197,8 @@ void TForm1::buildToolBar()
         b->setFixedWidth(s.width);
         b->setAutoRaise(true);
         style::setTextColour(b, Qt::black);
+        if (s.command)
+            driveByAction(b, s.command, s.caption);
         SpeedButton[static_cast<size_t>(s.number)] = b;
         SpeedButtonAction[static_cast<size_t>(s.number)] = ToolBar1->addWidget(b);
     }
@@ -387,14 +400,12 @@ void TForm1::connectCommands()
     connect(MenuItem17, &QAction::triggered, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(MenuItem16, &QAction::triggered, this, &TForm1::Button4Click);
+    // SpeedButton1..3 trigger these actions.
     connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
-    connect(SpeedButton[1], &QToolButton::clicked, this, &TForm1::MenuItem6Click);
     connect(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
     connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
     connect(MenuItem2, &QAction::triggered, this, &TForm1::OtvorKVZClick);
-    connect(SpeedButton[2], &QToolButton::clicked, this, &TForm1::OtvorKVZClick);
     connect(MenuItem3, &QAction::triggered, this, &TForm1::UlozAkoKVZClick);
-    connect(SpeedButton[3], &QToolButton::clicked, this, &TForm1::UlozAkoKVZClick);
 }
 
 int TForm1::subjectCount() const
@@ -441,36 +452,7 @@ void TForm1::SpustCreate()
     setWindowTitle(text::kTitle);
     style::setTextColour(StatusBar1, style::kStartupFontColour);
 
-    Button1->setEnabled(true);
-    Button2->setEnabled(false);
-    Button3->setEnabled(false);
-    Button4->setEnabled(false);
-
-    for (QGroupBox *panel : {GroupBox2, GroupBox3}) {
-        panel->hide();
-        panel->setEnabled(true);
-    }
-    for (const SubjectControls &s : m_subjects) {
-        s.panel->hide();
-        s.panel->setEnabled(true);
-    }
-
-    MenuItem2->setEnabled(true);
-    MenuItem6->setEnabled(true);
-    MenuItem14->setEnabled(false);
-    disableGeneratorCommands();
-}
-
-void TForm1::disableGeneratorCommands()
-{
-    for (QAction *a : {MenuItem3, MenuItem7, MenuItem16, MenuItem17})
-        a->setEnabled(false);
-    MenuItem4->menuAction()->setEnabled(false);
-    MenuItem13->menuAction()->setEnabled(false);
-    SpeedButton[1]->setEnabled(true);
-    SpeedButton[2]->setEnabled(true);
-    for (int i = 3; i <= 6; ++i)
-        SpeedButton[static_cast<size_t>(i)]->setEnabled(false);
+    applyCommandStates(Step::StartUp);
 }
 
 void TForm1::Timer1Timer()
@@ -507,7 +489,7 @@ void TForm1::ResizeImage2Click()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // While Save or Open waits, the request is refused; the user closes again afterwards.
-    if (m_fileBusy || !ZatvorCentral()) {
+    if (!mayRun(Command::CloseWindow) || !ZatvorCentral()) {
         event->ignore();
         return;
     }
