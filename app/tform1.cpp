@@ -3,6 +3,7 @@
 #include "app/accessible_roles.h"
 #include "app/date_time_text.h"
 #include "app/qt_prompts.h"
+#include "app/style_icon.h"
 #include "app/style_table.h"
 #include "app/ui_texts.h"
 #include "app/widget_placement.h"
@@ -89,7 +90,6 @@ void TForm1::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    const QStyle *st = style();
 
     auto menu = [](QMenu *m, const char *name) {
         m->setObjectName(QString::fromLatin1(name));
@@ -107,33 +107,33 @@ void TForm1::buildMenus()
 
     MenuItem1 = menu(bar->addMenu(text::kMenuFile), "MenuItem1");
     MenuItem6 = item(MenuItem1, "MenuItem6", text::kNew, QKeySequence(QStringLiteral("Ctrl+N")),
-                     st->standardIcon(QStyle::SP_FileIcon));
+                     styleIcon(QStyle::SP_FileIcon));
     MenuItem2 = item(MenuItem1, "MenuItem2", text::kMenuOpen, QKeySequence(QStringLiteral("Ctrl+O")),
-                     st->standardIcon(QStyle::SP_DialogOpenButton));
+                     styleIcon(QStyle::SP_DialogOpenButton));
     MenuItem3 = item(MenuItem1, "MenuItem3", text::kMenuSave, QKeySequence(QStringLiteral("Ctrl+S")),
-                     st->standardIcon(QStyle::SP_DialogSaveButton));
+                     styleIcon(QStyle::SP_DialogSaveButton));
     MenuItem4 = menu(MenuItem1->addMenu(text::kPrint), "MenuItem4");
     MenuItem15 = item(MenuItem4, "MenuItem15", text::kMenuPrintText, QKeySequence(QStringLiteral("Ctrl+Alt+P")),
-                      st->standardIcon(QStyle::SP_FileDialogDetailedView));
+                      styleIcon(QStyle::SP_FileDialogDetailedView));
     MenuItem18 = item(MenuItem4, "MenuItem18", text::kMenuPrintPicture, QKeySequence(QStringLiteral("Ctrl+Alt+G")),
-                      st->standardIcon(QStyle::SP_DesktopIcon));
+                      styleIcon(QStyle::SP_DesktopIcon));
     MenuItem7 = item(MenuItem1, "MenuItem7", text::kMenuClose, QKeySequence(QStringLiteral("Ctrl+Q")),
-                     st->standardIcon(QStyle::SP_DialogCloseButton));
+                     styleIcon(QStyle::SP_DialogCloseButton));
     MenuItem5 = item(MenuItem1, "MenuItem5", text::kMenuExit, QKeySequence(QStringLiteral("Ctrl+E")),
-                     st->standardIcon(QStyle::SP_TitleBarCloseButton));
+                     styleIcon(QStyle::SP_TitleBarCloseButton));
 
     MenuItem13 = menu(bar->addMenu(text::kMenuGenerator), "MenuItem13");
-    MenuItem14 = item(MenuItem13, "MenuItem14", text::kStart, {}, st->standardIcon(QStyle::SP_MediaPlay));
-    MenuItem16 = item(MenuItem13, "MenuItem16", text::kReset, {}, st->standardIcon(QStyle::SP_BrowserReload));
-    MenuItem17 = item(MenuItem13, "MenuItem17", text::kClear, {}, st->standardIcon(QStyle::SP_TrashIcon));
+    MenuItem14 = item(MenuItem13, "MenuItem14", text::kStart, {}, styleIcon(QStyle::SP_MediaPlay));
+    MenuItem16 = item(MenuItem13, "MenuItem16", text::kReset, {}, styleIcon(QStyle::SP_BrowserReload));
+    MenuItem17 = item(MenuItem13, "MenuItem17", text::kClear, {}, styleIcon(QStyle::SP_TrashIcon));
 
     MenuItem8 = menu(bar->addMenu(text::kMenuAbout), "MenuItem8");
     MenuItem9 = menu(MenuItem8->addMenu(text::kMenuManual), "MenuItem9");
-    MenuItem19 = item(MenuItem9, "MenuItem19", text::kMenuManualPdf, {}, st->standardIcon(QStyle::SP_DialogHelpButton));
-    MenuItem20 = item(MenuItem9, "MenuItem20", text::kMenuManualChm, {}, st->standardIcon(QStyle::SP_DialogHelpButton));
-    MenuItem10 = item(MenuItem8, "MenuItem10", text::kMenuRights, {}, st->standardIcon(QStyle::SP_FileDialogInfoView));
-    MenuItem11 = item(MenuItem8, "MenuItem11", text::kMenuContact, {}, st->standardIcon(QStyle::SP_MessageBoxInformation));
-    MenuItem21 = item(MenuItem8, "MenuItem21", text::kMenuAboutProgram, {}, st->standardIcon(QStyle::SP_MessageBoxQuestion));
+    MenuItem19 = item(MenuItem9, "MenuItem19", text::kMenuManualPdf, {}, styleIcon(QStyle::SP_DialogHelpButton));
+    MenuItem20 = item(MenuItem9, "MenuItem20", text::kMenuManualChm, {}, styleIcon(QStyle::SP_DialogHelpButton));
+    MenuItem10 = item(MenuItem8, "MenuItem10", text::kMenuRights, {}, styleIcon(QStyle::SP_FileDialogInfoView));
+    MenuItem11 = item(MenuItem8, "MenuItem11", text::kMenuContact, {}, styleIcon(QStyle::SP_MessageBoxInformation));
+    MenuItem21 = item(MenuItem8, "MenuItem21", text::kMenuAboutProgram, {}, styleIcon(QStyle::SP_MessageBoxQuestion));
 
     // Alt+S, Alt+G and Alt+O open the three menus; the titles stay as they read.
     const std::pair<QMenu *, QKeyCombination> menuKeys[] = {
@@ -168,7 +168,6 @@ void TForm1::buildToolBar()
     style::fillBackground(ToolBar1, style::kToolBarBackground);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
-    const QStyle *st = style();
     struct SpeedButtonDefinition
     {
         int number;
@@ -191,7 +190,7 @@ void TForm1::buildToolBar()
             ToolBar1->addSeparator();
         auto *b = named(new QToolButton(ToolBar1), QStringLiteral("SpeedButton%1").arg(s.number), s.caption);
         b->setText(s.caption);
-        b->setIcon(st->standardIcon(s.icon));
+        b->setIcon(styleIcon(s.icon));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setFont(style::speedButtonFont());
         b->setFixedWidth(s.width);
