@@ -1,14 +1,9 @@
 #include "app/command_line.h"
-#include "app/desktop_identity.h"
-#include "app/slovak_translations.h"
-#include "app/style_table.h"
+#include "app/program_start.h"
 #include "app/tform1.h"
 #include "app/ui_texts.h"
-#include "recovery/recovery_store.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -31,24 +26,9 @@ int main(int argc, char *argv[])
 
     QApplication::setApplicationName(kvz::text::kApplicationTitle);
     QApplication application(argc, argv);
-    kvz::applyDesktopIdentity();
-    kvz::style::installFontSubstitutions();
-
-    kvz::installSlovakTranslations(application);
+    kvz::prepareApplication(application);
 
     TForm1 form;
-    // Fill the screen also where no window manager carries out the maximizing.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        form.resize(screen->availableGeometry().size());
-    form.showMaximized();
-
-    // Once the window is up: first a generator left behind by an instance that
-    // ended unexpectedly is offered, then a file named on the command line opens,
-    // unless the restored generator took the window (its draws are not saved yet).
-    QTimer::singleShot(0, &form, [&form, file = commandLine.file] {
-        const bool restored = form.startRecovery(kvz::recoveryFolder());
-        if (!restored && !file.isEmpty())
-            form.openGivenFile(file);
-    });
+    kvz::showMainWindow(form, commandLine.file);
     return application.exec();
 }

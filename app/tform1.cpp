@@ -3,6 +3,7 @@
 #include "app/accessible_roles.h"
 #include "app/date_time_text.h"
 #include "app/qt_prompts.h"
+#include "app/style_icon.h"
 #include "app/style_table.h"
 #include "app/ui_texts.h"
 #include "app/widget_placement.h"
@@ -97,7 +98,6 @@ void TForm1::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    const QStyle *st = style();
 
     auto menu = [](QMenu *m, const char *name) {
         m->setObjectName(QString::fromLatin1(name));
@@ -115,33 +115,33 @@ void TForm1::buildMenus()
 
     MenuItem1 = menu(bar->addMenu(text::kMenuFile), "MenuItem1");
     MenuItem6 = item(MenuItem1, "MenuItem6", text::kNew, QKeySequence(QStringLiteral("Ctrl+N")),
-                     st->standardIcon(QStyle::SP_FileIcon));
+                     styleIcon(QStyle::SP_FileIcon));
     MenuItem2 = item(MenuItem1, "MenuItem2", text::kMenuOpen, QKeySequence(QStringLiteral("Ctrl+O")),
-                     st->standardIcon(QStyle::SP_DialogOpenButton));
+                     styleIcon(QStyle::SP_DialogOpenButton));
     MenuItem3 = item(MenuItem1, "MenuItem3", text::kMenuSave, QKeySequence(QStringLiteral("Ctrl+S")),
-                     st->standardIcon(QStyle::SP_DialogSaveButton));
+                     styleIcon(QStyle::SP_DialogSaveButton));
     MenuItem4 = menu(MenuItem1->addMenu(text::kPrint), "MenuItem4");
     MenuItem15 = item(MenuItem4, "MenuItem15", text::kMenuPrintText, QKeySequence(QStringLiteral("Ctrl+Alt+P")),
-                      st->standardIcon(QStyle::SP_FileDialogDetailedView));
+                      styleIcon(QStyle::SP_FileDialogDetailedView));
     MenuItem18 = item(MenuItem4, "MenuItem18", text::kMenuPrintPicture, QKeySequence(QStringLiteral("Ctrl+Alt+G")),
-                      st->standardIcon(QStyle::SP_DesktopIcon));
+                      styleIcon(QStyle::SP_DesktopIcon));
     MenuItem7 = item(MenuItem1, "MenuItem7", text::kMenuClose, QKeySequence(QStringLiteral("Ctrl+Q")),
-                     st->standardIcon(QStyle::SP_DialogCloseButton));
+                     styleIcon(QStyle::SP_DialogCloseButton));
     MenuItem5 = item(MenuItem1, "MenuItem5", text::kMenuExit, QKeySequence(QStringLiteral("Ctrl+E")),
-                     st->standardIcon(QStyle::SP_TitleBarCloseButton));
+                     styleIcon(QStyle::SP_TitleBarCloseButton));
 
     MenuItem13 = menu(bar->addMenu(text::kMenuGenerator), "MenuItem13");
-    MenuItem14 = item(MenuItem13, "MenuItem14", text::kStart, {}, st->standardIcon(QStyle::SP_MediaPlay));
-    MenuItem16 = item(MenuItem13, "MenuItem16", text::kReset, {}, st->standardIcon(QStyle::SP_BrowserReload));
-    MenuItem17 = item(MenuItem13, "MenuItem17", text::kClear, {}, st->standardIcon(QStyle::SP_TrashIcon));
+    MenuItem14 = item(MenuItem13, "MenuItem14", text::kStart, {}, styleIcon(QStyle::SP_MediaPlay));
+    MenuItem16 = item(MenuItem13, "MenuItem16", text::kReset, {}, styleIcon(QStyle::SP_BrowserReload));
+    MenuItem17 = item(MenuItem13, "MenuItem17", text::kClear, {}, styleIcon(QStyle::SP_TrashIcon));
 
     MenuItem8 = menu(bar->addMenu(text::kMenuAbout), "MenuItem8");
     MenuItem9 = menu(MenuItem8->addMenu(text::kMenuManual), "MenuItem9");
-    MenuItem19 = item(MenuItem9, "MenuItem19", text::kMenuManualPdf, {}, st->standardIcon(QStyle::SP_DialogHelpButton));
-    MenuItem20 = item(MenuItem9, "MenuItem20", text::kMenuManualChm, {}, st->standardIcon(QStyle::SP_DialogHelpButton));
-    MenuItem10 = item(MenuItem8, "MenuItem10", text::kMenuRights, {}, st->standardIcon(QStyle::SP_FileDialogInfoView));
-    MenuItem11 = item(MenuItem8, "MenuItem11", text::kMenuContact, {}, st->standardIcon(QStyle::SP_MessageBoxInformation));
-    MenuItem21 = item(MenuItem8, "MenuItem21", text::kMenuAboutProgram, {}, st->standardIcon(QStyle::SP_MessageBoxQuestion));
+    MenuItem19 = item(MenuItem9, "MenuItem19", text::kMenuManualPdf, {}, styleIcon(QStyle::SP_DialogHelpButton));
+    MenuItem20 = item(MenuItem9, "MenuItem20", text::kMenuManualChm, {}, styleIcon(QStyle::SP_DialogHelpButton));
+    MenuItem10 = item(MenuItem8, "MenuItem10", text::kMenuRights, {}, styleIcon(QStyle::SP_FileDialogInfoView));
+    MenuItem11 = item(MenuItem8, "MenuItem11", text::kMenuContact, {}, styleIcon(QStyle::SP_MessageBoxInformation));
+    MenuItem21 = item(MenuItem8, "MenuItem21", text::kMenuAboutProgram, {}, styleIcon(QStyle::SP_MessageBoxQuestion));
 
     // Alt+S, Alt+G and Alt+O open the three menus; the titles stay as they read.
     const std::pair<QMenu *, QKeyCombination> menuKeys[] = {
@@ -152,8 +152,18 @@ void TForm1::buildMenus()
         title->setShortcutContext(Qt::WindowShortcut);
         connect(title, &QAction::triggered, bar, [bar, title] { bar->setActiveAction(title); });
     }
+}
 
-    m_heldActions = {MenuItem6, MenuItem2, MenuItem3, MenuItem15, MenuItem18, MenuItem7, MenuItem5};
+// The tool bar button runs `action` and is enabled with it. It keeps its own
+// caption, and shows no tip, as the buttons without an action.
+static void driveByAction(QToolButton *button, QAction *action, const QString &caption)
+{
+    action->setIconText(caption);
+    button->setDefaultAction(action);
+    // The button takes the action's tip again whenever the action changes.
+    auto clearTip = [button] { button->setToolTip(QString()); };
+    clearTip();
+    QObject::connect(action, &QAction::changed, button, clearTip);
 }
 
 void TForm1::buildToolBar()
@@ -166,7 +176,6 @@ void TForm1::buildToolBar()
     style::fillBackground(ToolBar1, style::kToolBarBackground);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
-    const QStyle *st = style();
     struct SpeedButtonDefinition
     {
         int number;
@@ -174,26 +183,29 @@ void TForm1::buildToolBar()
         QStyle::StandardPixmap icon;
         int width;
         bool separatorBefore;
+        QAction *command;   // the menu's action the button runs and follows, if it mirrors one
     };
     const SpeedButtonDefinition definitions[] = {
-        {1, text::kNew, QStyle::SP_FileIcon, style::kSpeedButtonWidth, true},
-        {2, text::kOpen, QStyle::SP_DialogOpenButton, style::kSpeedButtonWidth, false},
-        {3, text::kSave, QStyle::SP_DialogSaveButton, style::kSpeedButtonWidth, false},
-        {4, text::kPrint, QStyle::SP_FileDialogDetailedView, style::kSpeedButtonWidth, true},
-        {5, text::kStart, QStyle::SP_MediaPlay, style::kDrawSpeedButtonWidth, true},
-        {6, text::kStop, QStyle::SP_MediaStop, style::kDrawSpeedButtonWidth, true},
+        {1, text::kNew, QStyle::SP_FileIcon, style::kSpeedButtonWidth, true, MenuItem6},
+        {2, text::kOpen, QStyle::SP_DialogOpenButton, style::kSpeedButtonWidth, false, MenuItem2},
+        {3, text::kSave, QStyle::SP_DialogSaveButton, style::kSpeedButtonWidth, false, MenuItem3},
+        {4, text::kPrint, QStyle::SP_FileDialogDetailedView, style::kSpeedButtonWidth, true, nullptr},
+        {5, text::kStart, QStyle::SP_MediaPlay, style::kDrawSpeedButtonWidth, true, nullptr},
+        {6, text::kStop, QStyle::SP_MediaStop, style::kDrawSpeedButtonWidth, true, nullptr},
     };
     for (const SpeedButtonDefinition &s : definitions) {
         if (s.separatorBefore)
             ToolBar1->addSeparator();
         auto *b = named(new QToolButton(ToolBar1), QStringLiteral("SpeedButton%1").arg(s.number), s.caption);
         b->setText(s.caption);
-        b->setIcon(st->standardIcon(s.icon));
+        b->setIcon(styleIcon(s.icon));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setFont(style::speedButtonFont());
         b->setFixedWidth(s.width);
         b->setAutoRaise(true);
         style::setTextColour(b, Qt::black);
+        if (s.command)
+            driveByAction(b, s.command, s.caption);
         SpeedButton[static_cast<size_t>(s.number)] = b;
         SpeedButtonAction[static_cast<size_t>(s.number)] = ToolBar1->addWidget(b);
     }
@@ -395,14 +407,12 @@ void TForm1::connectCommands()
     connect(MenuItem17, &QAction::triggered, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(MenuItem16, &QAction::triggered, this, &TForm1::Button4Click);
+    // SpeedButton1..3 trigger these actions.
     connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
-    connect(SpeedButton[1], &QToolButton::clicked, this, &TForm1::MenuItem6Click);
     connect(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
     connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
     connect(MenuItem2, &QAction::triggered, this, &TForm1::OtvorKVZClick);
-    connect(SpeedButton[2], &QToolButton::clicked, this, &TForm1::OtvorKVZClick);
     connect(MenuItem3, &QAction::triggered, this, &TForm1::UlozAkoKVZClick);
-    connect(SpeedButton[3], &QToolButton::clicked, this, &TForm1::UlozAkoKVZClick);
 }
 
 int TForm1::subjectCount() const
@@ -449,36 +459,7 @@ void TForm1::SpustCreate()
     setWindowTitle(text::kTitle);
     style::setTextColour(StatusBar1, style::kStartupFontColour);
 
-    Button1->setEnabled(true);
-    Button2->setEnabled(false);
-    Button3->setEnabled(false);
-    Button4->setEnabled(false);
-
-    for (QGroupBox *panel : {GroupBox2, GroupBox3}) {
-        panel->hide();
-        panel->setEnabled(true);
-    }
-    for (const SubjectControls &s : m_subjects) {
-        s.panel->hide();
-        s.panel->setEnabled(true);
-    }
-
-    MenuItem2->setEnabled(true);
-    MenuItem6->setEnabled(true);
-    MenuItem14->setEnabled(false);
-    disableGeneratorCommands();
-}
-
-void TForm1::disableGeneratorCommands()
-{
-    for (QAction *a : {MenuItem3, MenuItem7, MenuItem16, MenuItem17})
-        a->setEnabled(false);
-    MenuItem4->menuAction()->setEnabled(false);
-    MenuItem13->menuAction()->setEnabled(false);
-    SpeedButton[1]->setEnabled(true);
-    SpeedButton[2]->setEnabled(true);
-    for (int i = 3; i <= 6; ++i)
-        SpeedButton[static_cast<size_t>(i)]->setEnabled(false);
+    applyCommandStates(Step::StartUp);
 }
 
 void TForm1::Timer1Timer()
@@ -515,7 +496,7 @@ void TForm1::ResizeImage2Click()
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // While Save or Open waits, the request is refused; the user closes again afterwards.
-    if (m_fileBusy || !ZatvorCentral()) {
+    if (!mayRun(Command::CloseWindow) || !ZatvorCentral()) {
         event->ignore();
         return;
     }

@@ -5,12 +5,15 @@
 #include "app/subject_controls.h"
 #include "app/waits.h"
 #include "dialogs/information_windows.h"
+#include "engine/command_gate.h"
+#include "engine/command_states.h"
 #include "engine/random_source.h"
 #include "files/save_outcome.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -57,6 +60,11 @@ public:
     bool isDrawing() const { return m_drawing; }
     qint64 drawPassCount() const { return m_drawPasses; }   // passes of the START loop since start-up
     QLabel *countLabel(int k) const { return m_countLabels[static_cast<size_t>(k - 1)]; }   // digit above count button k
+
+    // Switches the window's controls as `step` lists them.
+    void applyCommandStates(kvz::Step step);
+    // Whether `command` may run now; every command's handler asks first.
+    bool mayRun(kvz::Command command) const;
 
     // Status bar panel 0..2; the text is painted at once.
     void setStatusText(int panel, const QString &text);
@@ -174,8 +182,14 @@ private:
     void buildLogo();
     void connectCommands();
 
-    // Save, Print, Close, the "Generátor" menu and their tool bar buttons off; New and Open on.
-    void disableGeneratorCommands();
+    // One control of a step's row: a widget or an action, and its subject (0 for none).
+    struct ControlTarget
+    {
+        QObject *object;
+        int subject;
+    };
+    QList<ControlTarget> controlsOf(kvz::Control control) const;
+    kvz::WindowFacts windowFacts() const;
     void lockForDraw();
     void unlockAfterDraw();
     void drawPass(int count, bool repetitionForbidden);
@@ -193,9 +207,8 @@ private:
     qint64 m_drawPasses = 0;
     bool m_closing = false;   // the window was closed; a running loop must not touch it
     bool m_fileBusy = false;  // Save or Open is waiting; see isFileBusy()
-    // Commands whose shortcuts stay reachable in hidden menus; held disabled during a draw.
-    std::array<QAction *, 7> m_heldActions{};
-    std::array<bool, 7> m_heldEnabled{};
+    // What the controls held back during a draw were before it.
+    std::map<kvz::Control, bool> m_heldEnabled;
     std::unique_ptr<kvz::RecoveryKeeper> m_recovery;   // none until startRecovery()
 
     // ---- print-outs (print/)

@@ -2,14 +2,23 @@
 // process per wall second, passes per second and repaints of the number labels,
 // for a fresh no-repeat cycle (the numbers change every pass) and for a cycle
 // with one number left (the same number every pass). Range 1..500, repetition
-// forbidden, medians of three runs of three seconds.
+// forbidden, medians of three runs of three seconds. Beside it, in the same run,
+// what a bare maximized Qt window costs at the same pace when ten plain labels
+// in the program's number font change every pass: the floor that Qt's painting
+// on this display sets for ten changing numbers.
 #include "app/subject_controls.h"
 #include "app/style_table.h"
 #include "app/tform1.h"
+#include "engine/cakaj.h"
+#include "engine/pass_pacer.h"
 #include "bench/support/process_figures.h"
 #include "bench/support/window_setup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QMainWindow>
+#include <random>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
@@ -101,6 +110,48 @@ void report(TForm1 &form, const PaintCounter &counter, const char *name, int sub
     std::fflush(stdout);
 }
 
+// Ten plain labels spread over a bare maximized window, each given a new number
+// at every pass of a loop paced like the program's.
+void reportBareWindow()
+{
+    QMainWindow window;
+    auto *content = new QWidget;
+    auto *grid = new QGridLayout(content);
+    QList<QLabel *> labels;
+    for (int k = 0; k < kSubjects; ++k) {
+        auto *label = new QLabel(QStringLiteral("1"));
+        label->setFont(style::numberFont());
+        label->setFixedSize(120, 56);
+        grid->addWidget(label, k / 5, k % 5);
+        labels << label;
+    }
+    window.setCentralWidget(content);
+    showLikeTheProgram(window);
+
+    std::mt19937 random(1);
+    QList<double> cpu, passes;
+    for (int run = 0; run < kRuns; ++run) {
+        const double wallAtStart = wallSeconds(), cpuAtStart = processCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        PassPacer pacer(10);
+        pacer.start(clock.elapsed());
+        qint64 count = 0;
+        while (clock.elapsed() < kSpinMilliseconds) {
+            ++count;
+            for (QLabel *label : labels)
+                label->setText(QString::number(random() % 500 + 1));
+            CAKAJ(pacer.millisecondsToWait(clock.elapsed()));
+        }
+        const double wall = wallSeconds() - wallAtStart;
+        cpu << (processCpuSeconds() - cpuAtStart) / wall;
+        passes << double(count) / wall;
+    }
+    std::printf("bare Qt window, ten plain labels changing every pass: %.3f CPU s per s, %.1f passes/s\n",
+                median(cpu), median(passes));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -108,6 +159,8 @@ int main(int argc, char *argv[])
     useDesktopPlatform();
     QApplication app(argc, argv);
     style::installFontSubstitutions();
+
+    reportBareWindow();
 
     TForm1 form;
     showLikeTheProgram(form);

@@ -3,8 +3,7 @@
 // the CPU the process spent until then, and the peak resident memory once it has
 // settled. Each variant runs as a child process of this one, alternately, five
 // times; the figures are medians.
-#include "app/desktop_identity.h"
-#include "app/style_table.h"
+#include "app/program_start.h"
 #include "app/tform1.h"
 #include "app/ui_texts.h"
 #include "bench/support/process_figures.h"
@@ -12,12 +11,11 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -85,21 +83,16 @@ void fillScreen(QWidget &window)
 }
 
 // The program's own start-up as main() does it: application, desktop identity,
-// fonts, Qt's Slovak texts, main window.
+// fonts, Slovak texts, main window, then the look for generators left behind.
 int runProgram(int argc, char *argv[], int reportFd)
 {
     QApplication::setApplicationName(text::kApplicationTitle);
     QApplication application(argc, argv);
-    applyDesktopIdentity();
-    style::installFontSubstitutions();
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    prepareApplication(application);
     TForm1 form;
     FirstFrameReporter reporter(&form, reportFd);
     application.installEventFilter(&reporter);
-    fillScreen(form);
+    showMainWindow(form);
     return application.exec();
 }
 
@@ -156,6 +149,10 @@ int main(int argc, char *argv[])
         return std::strcmp(argv[2], "program") == 0 ? runProgram(1, argv, fd) : runBareWindow(1, argv, fd);
     }
 
+    // The program looks for generators left behind in its data folder: an empty
+    // one of its own, so that the run neither reads nor leaves the user's.
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     QList<double> wall[2], cpu[2], rss[2];
     const char *variants[2] = {"bare", "program"};
     launch(argv[0], "bare");   // warms the file cache for both

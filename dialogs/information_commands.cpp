@@ -37,26 +37,36 @@ void TForm1::closeInformationWindows()
 
 void TForm1::MenuItem10Click()
 {
+    if (!mayRun(Command::InformationWindow))
+        return;
     informationWindows().open(InformationWindows::Window::Terms);
 }
 
 void TForm1::MenuItem11Click()
 {
+    if (!mayRun(Command::InformationWindow))
+        return;
     informationWindows().open(InformationWindows::Window::Contact);
 }
 
 void TForm1::MenuItem21Click()
 {
+    if (!mayRun(Command::InformationWindow))
+        return;
     informationWindows().open(InformationWindows::Window::About);
 }
 
 void TForm1::MenuItem19Click()
 {
+    if (!mayRun(Command::Manual))
+        return;
     ExecApp(dialog_text::kManualPdf, QString(), dialog_text::kHelpFolder, kShowNormal);
 }
 
 void TForm1::MenuItem20Click()
 {
+    if (!mayRun(Command::Manual))
+        return;
     ExecApp(dialog_text::kManualChm, QString(), dialog_text::kHelpFolder, kShowNormal);
 }
 

@@ -32,7 +32,7 @@ SaveOutcome offerSave(TForm1 &form, const QString &question)
 
 void TForm1::Button3Click()
 {
-    if (m_fileBusy || m_drawing)
+    if (!mayRun(Command::Clear))
         return;
     setStatusText(2, text::kStatusClear);
     if (prompts().question(this, text::kAskClear)) {
@@ -41,10 +41,7 @@ void TForm1::Button3Click()
             s.numberLabel->clear();
             s.historyList->clear();
         }
-        Button3->setEnabled(false);
-        Button4->setEnabled(false);
-        MenuItem16->setEnabled(false);
-        MenuItem17->setEnabled(false);
+        applyCommandStates(Step::Clear);
         keepForRecovery();
     }
     setStatusText(2, text::kStatusReady);
@@ -52,19 +49,18 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    if (m_fileBusy || m_drawing)
+    if (!mayRun(Command::Reset))
         return;
     for (const SubjectControls &s : m_subjects)
         s.numberLabel->clear();
-    Button4->setEnabled(false);
-    MenuItem16->setEnabled(false);
+    applyCommandStates(Step::Reset);
     setStatusText(2, text::kStatusReady);
     keepForRecovery();
 }
 
 void TForm1::MenuItem6Click()
 {
-    if (m_fileBusy || m_drawing)
+    if (!mayRun(Command::New))
         return;
     const bool wasOpen = m_state.OPEN;
     if (wasOpen) {
@@ -80,20 +76,6 @@ void TForm1::MenuItem6Click()
     ResizeImage2(QStringLiteral("bottom"));
     setWindowTitle(text::kTitlePrefix + text::kDefaultFileName);
     m_state.resetDrawCounters();
-    Button1->setEnabled(true);
-    Button2->setEnabled(false);
-
-    for (int k = 1; k <= kSubjects; ++k)
-        subject(k).panel->setVisible(k <= 4);
-    GroupBox2->show();
-    GroupBox3->show();
-    if (!wasOpen) {
-        for (int k = 1; k <= 4; ++k) {
-            subject(k).panel->setEnabled(true);
-            subject(k).activeBox->setEnabled(true);
-        }
-        GroupBox5->setEnabled(true);
-    }
 
     for (const SubjectControls &s : m_subjects)
         s.numberLabel->clear();
@@ -108,24 +90,12 @@ void TForm1::MenuItem6Click()
     RadioButton2->setChecked(true);
     subject(4).countButton->setChecked(true);
     CheckBox11->setChecked(false);
-    // The count may have been 4 already, so its handler need not have run; START
-    // follows the switches either way (Active boxes kept from before Close count).
-    applyStartAvailability();
     m_state.clearQuestionTexts();
 
-    for (QAction *a : {MenuItem3, MenuItem7, MenuItem14})
-        a->setEnabled(true);
-    // Nothing drawn yet: CLEAR and RESET have nothing to act on, as at start-up.
-    Button3->setEnabled(false);
-    Button4->setEnabled(false);
-    MenuItem16->setEnabled(false);
-    MenuItem17->setEnabled(false);
-    MenuItem4->menuAction()->setEnabled(true);
-    if (!wasOpen)
-        MenuItem13->menuAction()->setEnabled(true);
-    for (int i = 3; i <= 5; ++i)
-        SpeedButton[static_cast<size_t>(i)]->setEnabled(true);
-    SpeedButton[6]->setEnabled(false);
+    // The count may have been 4 already, so its handler need not have run; the
+    // step shows the four panels and START follows the switches either way
+    // (Active boxes kept from before Close count).
+    applyCommandStates(wasOpen ? Step::NewOverGenerator : Step::NewWithoutGenerator);
     setStatusText(1, QString());   // a new generator has not been saved
     m_state.OPEN = true;
     keepForRecovery();
@@ -133,7 +103,7 @@ void TForm1::MenuItem6Click()
 
 void TForm1::MenuItem7Click()
 {
-    if (m_fileBusy || m_drawing || !m_state.OPEN)
+    if (!mayRun(Command::Close))
         return;
     if (!prompts().question(this, text::kAskClose))
         return;
@@ -147,20 +117,15 @@ void TForm1::MenuItem7Click()
     m_state.resetDrawCounters();
     for (const SubjectControls &s : m_subjects)
         s.numberLabel->clear();
-    Button1->setEnabled(true);
-    Button2->setEnabled(false);
-    for (const SubjectControls &s : m_subjects)
-        s.panel->hide();
-    GroupBox2->hide();
-    GroupBox3->hide();
-
-    disableGeneratorCommands();   // "ŠTART" stays enabled inside the disabled menu
+    applyCommandStates(Step::Close);   // "ŠTART" stays enabled inside the disabled menu
     m_state.OPEN = false;
     setStatusText(2, QString());
 }
 
 void TForm1::MenuItem5Click()
 {
+    if (!mayRun(Command::Exit))
+        return;
     close();
 }
 

@@ -35,7 +35,7 @@ Range rangeOf(const SubjectControls &s)
 
 void TForm1::Button1Click()
 {
-    if (m_drawing)
+    if (!mayRun(Command::Start))
         return;
 
     std::array<RangeTexts, kSubjects> ranges;
@@ -95,7 +95,7 @@ void TForm1::drawPass(int count, bool repetitionForbidden)
 
 void TForm1::Button2Click()
 {
-    if (!m_drawing)
+    if (!mayRun(Command::Stop))
         return;
 
     setStatusText(2, text::kStatusStopped);
@@ -134,57 +134,13 @@ void TForm1::lockForDraw()
 {
     // An empty menu bar collapses; holding its height keeps STOP where the user reaches for it.
     menuBar()->setFixedHeight(menuBar()->height());
-    for (QMenu *menu : {MenuItem1, MenuItem8, MenuItem13})
-        menu->menuAction()->setVisible(false);
-    // Shortcuts of the hidden menus must not start another command meanwhile.
-    for (size_t i = 0; i < m_heldActions.size(); ++i) {
-        m_heldEnabled[i] = m_heldActions[i]->isEnabled();
-        m_heldActions[i]->setEnabled(false);
-    }
-
-    Button1->setEnabled(false);
-    Button2->setEnabled(true);
-    Button3->setEnabled(false);
-    Button4->setEnabled(false);
-    GroupBox2->setEnabled(false);
-    for (const SubjectControls &s : m_subjects) {
-        s.questionButton->setEnabled(false);
-        s.activeBox->setEnabled(false);
-        s.historyList->setEnabled(false);
-        for (QLineEdit *edit : {s.fromEdit, s.toEdit, s.nameEdit})
-            edit->setReadOnly(true);
-    }
-    for (QAction *a : {MenuItem14, MenuItem16, MenuItem17})
-        a->setEnabled(false);
-    for (int i = 1; i <= 5; ++i)
-        SpeedButton[static_cast<size_t>(i)]->setEnabled(false);
-    SpeedButton[6]->setEnabled(true);
+    // The menus go; shortcuts of the hidden menus must not start another command meanwhile.
+    applyCommandStates(Step::DrawLock);
 }
 
 void TForm1::unlockAfterDraw()
 {
-    Button1->setEnabled(true);
-    Button2->setEnabled(false);
-    Button3->setEnabled(true);
-    Button4->setEnabled(true);
-    for (QMenu *menu : {MenuItem1, MenuItem8, MenuItem13})
-        menu->menuAction()->setVisible(true);
+    applyCommandStates(Step::DrawUnlock);
     menuBar()->setMinimumHeight(0);
     menuBar()->setMaximumHeight(QWIDGETSIZE_MAX);
-    for (size_t i = 0; i < m_heldActions.size(); ++i)
-        m_heldActions[i]->setEnabled(m_heldEnabled[i]);
-    for (QAction *a : {MenuItem14, MenuItem16, MenuItem17})
-        a->setEnabled(true);
-    GroupBox2->setEnabled(true);
-    GroupBox5->setEnabled(true);
-    for (const SubjectControls &s : m_subjects) {
-        s.questionButton->setEnabled(true);
-        s.activeBox->setEnabled(true);
-        s.historyList->setEnabled(true);
-        for (QLineEdit *edit : {s.fromEdit, s.toEdit, s.nameEdit})
-            edit->setReadOnly(false);
-    }
-    for (int i = 1; i <= 5; ++i)
-        SpeedButton[static_cast<size_t>(i)]->setEnabled(true);
-    SpeedButton[6]->setEnabled(false);
 }

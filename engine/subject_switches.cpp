@@ -38,16 +38,10 @@ void TForm1::CheckBoxChange(int k, bool checked)
     const SubjectControls &s = subject(k);
     for (QWidget *w : std::initializer_list<QWidget *>{s.fromEdit, s.toEdit, s.nameEdit, s.historyList})
         w->setEnabled(checked);
-    if (checked)
-        Button1->setEnabled(true);
-    else
-        applyStartAvailability();
+    applyCommandStates(checked ? Step::SubjectActivated : Step::SubjectSwitches);
 }
 
 void TForm1::applyStartAvailability()
 {
-    bool any = false;
-    for (const SubjectControls &s : m_subjects)
-        any = any || (s.activeBox->isChecked() && !s.panel->isHidden());
-    Button1->setEnabled(any);
+    applyCommandStates(Step::SubjectSwitches);
 }

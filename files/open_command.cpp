@@ -21,7 +21,7 @@ using namespace kvz;
 
 void TForm1::OtvorKVZClick()
 {
-    if (m_fileBusy || m_drawing)
+    if (!mayRun(Command::Open))
         return;
     if (m_state.OPEN) {
         MenuItem7Click();
@@ -37,7 +37,7 @@ void TForm1::OtvorKVZClick()
 
 void TForm1::openGivenFile(const QString &fileName)
 {
-    if (m_fileBusy || m_drawing || m_state.OPEN)
+    if (!mayRun(Command::Open) || m_state.OPEN)
         return;
     // Named like the dialog names it, so that the title and Save show the full path.
     OtvorKVZ(QFileInfo(fileName).absoluteFilePath());
@@ -76,11 +76,7 @@ void TForm1::applyGeneratorRecord(const TGeneratorRecord &record)
     InputHold hold(m_fileBusy);
     setStatusText(1, QString());
     setStatusText(2, QString());
-    GroupBox2->show();
-    GroupBox3->show();
-    MenuItem3->setEnabled(true);
-    MenuItem4->menuAction()->setEnabled(true);
-    MenuItem7->setEnabled(true);
+    applyCommandStates(Step::OpenWaits);
     m_state.OPEN = true;
     m_state.resetDrawCounters();
     CAKAJ(1000);
@@ -98,12 +94,7 @@ void TForm1::applyGeneratorRecord(const TGeneratorRecord &record)
     m_state.KON = record.RADIOB66;
     record.RADIOB65.copyTo(m_state.OTAZKYX);
 
-    for (int i = 1; i <= 5; ++i)
-        SpeedButton[static_cast<size_t>(i)]->setEnabled(true);
-    SpeedButton[6]->setEnabled(false);
-    MenuItem13->menuAction()->setEnabled(true);
-    for (QAction *a : {MenuItem14, MenuItem16, MenuItem17})
-        a->setEnabled(true);
+    applyCommandStates(Step::Opened);
 
     const QDateTime saved = saveMomentFromOle(record.RADIOB63, record.RADIOB64);
     setStatusText(1, text::kSavedPrefix + dateDashTimeText(saved));

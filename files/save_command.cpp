@@ -35,7 +35,7 @@ QString whatSaveLeft(FileLeftOnDisk left)
 
 void TForm1::UlozAkoKVZClick()
 {
-    if (m_fileBusy)
+    if (!mayRun(Command::Save))
         return;
     UlozitAkoKVZ(MENOSUBORUKVZ);
 }

@@ -48,7 +48,7 @@ ProtocolSource protocolSourceOf(const TForm1 &form)
 
 void TForm1::SpeedButton4Click()
 {
-    if (!m_state.OPEN)
+    if (!mayRun(Command::PrintText))
         return;
     QPrinter printer(QPrinter::HighResolution);
     if (!prompts().setUpPrinter(this, printer))
@@ -61,7 +61,7 @@ void TForm1::SpeedButton4Click()
 
 void TForm1::MenuItem18Click()
 {
-    if (!m_state.OPEN)
+    if (!mayRun(Command::PrintPicture))
         return;
     QPrinter printer(QPrinter::HighResolution);
     if (!prompts().setUpPrinter(this, printer))

@@ -40,6 +40,8 @@ QString bandTitle(const QString &name)
 
 void TForm1::openResultsWindow()
 {
+    if (!mayRun(Command::ResultsWindow))
+        return;
     if (FORM6)
         FORM6->close();
     FORM6 = new TForm6(this);
@@ -98,7 +100,7 @@ void TForm1::pripravplochuvysledkov()
 
 void TForm1::questionButtonClick(int k)
 {
-    if (isDrawing() || k < 1 || k > kSubjects)
+    if (!mayRun(Command::QuestionEditor) || k < 1 || k > kSubjects)
         return;
     if (FORM7)
         FORM7->close();

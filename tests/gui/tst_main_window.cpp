@@ -196,6 +196,9 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::newRow("wide number") << QStringLiteral("488") << true;
         QTest::newRow("narrow number") << QStringLiteral("1") << true;
+        QTest::newRow("every digit") << QStringLiteral("1234567890") << true;
+        QTest::newRow("repeated digits") << QStringLiteral("111") << true;
+        QTest::newRow("two digits") << QStringLiteral("47") << true;
         QTest::newRow("panel disabled") << QStringLiteral("250") << false;
         QTest::newRow("empty") << QString() << true;
     }

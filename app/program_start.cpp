@@ -1,0 +1,36 @@
+#include "app/program_start.h"
+
+#include "app/desktop_identity.h"
+#include "app/slovak_translations.h"
+#include "app/style_table.h"
+#include "app/tform1.h"
+#include "recovery/recovery_store.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace kvz {
+
+void prepareApplication(QApplication &application)
+{
+    applyDesktopIdentity();
+    style::installFontSubstitutions();
+    installSlovakTranslations(application);
+}
+
+void showMainWindow(TForm1 &form, const QString &file)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        form.resize(screen->availableGeometry().size());
+    form.showMaximized();
+
+    // A restored generator is not saved yet: the file must not replace it.
+    QTimer::singleShot(0, &form, [&form, file] {
+        const bool restored = form.startRecovery(recoveryFolder());
+        if (!restored && !file.isEmpty())
+            form.openGivenFile(file);
+    });
+}
+
+} // namespace kvz
