@@ -7,6 +7,7 @@
 #include "app/style_table.h"
 #include "app/ui_texts.h"
 #include "app/widget_placement.h"
+#include "engine/event_loop_waits.h"
 #include "recovery/recovery_keeper.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@ using namespace kvz;
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , m_prompts(std::make_unique<QtPrompts>())
+    , m_waits(std::make_unique<EventLoopWaits>())
 {
     installAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
@@ -77,6 +79,12 @@ void TForm1::setPrompts(std::unique_ptr<Prompts> prompts)
 {
     Q_ASSERT(prompts);
     m_prompts = std::move(prompts);
+}
+
+void TForm1::setWaits(std::unique_ptr<Waits> waits)
+{
+    Q_ASSERT(waits);
+    m_waits = std::move(waits);
 }
 
 // Positions of the design are relative to the client area, which in this

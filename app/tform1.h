@@ -3,6 +3,7 @@
 #include "app/generator_state.h"
 #include "app/prompts.h"
 #include "app/subject_controls.h"
+#include "app/waits.h"
 #include "dialogs/information_windows.h"
 #include "engine/command_gate.h"
 #include "engine/command_states.h"
@@ -50,6 +51,7 @@ public:
 
     kvz::Prompts &prompts() { return *m_prompts; }
     void setPrompts(std::unique_ptr<kvz::Prompts> prompts);
+    void setWaits(std::unique_ptr<kvz::Waits> waits);
 
     // Subject k = 1..10.
     const kvz::SubjectControls &subject(int k) const { return m_subjects[static_cast<size_t>(k - 1)]; }
@@ -191,10 +193,13 @@ private:
     void lockForDraw();
     void unlockAfterDraw();
     void drawPass(int count, bool repetitionForbidden);
+    // The handlers' waits; see kvz::Waits.
+    void CAKAJ(int milliseconds) { m_waits->wait(milliseconds); }
 
     kvz::GeneratorState m_state;
     kvz::RandomSource m_random;
     std::unique_ptr<kvz::Prompts> m_prompts;
+    std::unique_ptr<kvz::Waits> m_waits;
     std::array<kvz::SubjectControls, kvz::kSubjects> m_subjects{};
     std::array<QLabel *, kvz::kSubjects> m_countLabels{};
 

@@ -2,7 +2,6 @@
 #include "app/tform1.h"
 
 #include "app/ui_texts.h"
-#include "engine/cakaj.h"
 #include "engine/draw_rules.h"
 #include "engine/history_recording.h"
 #include "engine/pass_pacer.h"

@@ -3,7 +3,6 @@
 
 #include "app/date_time_text.h"
 #include "app/ui_texts.h"
-#include "engine/cakaj.h"
 #include "files/file_texts.h"
 #include "files/generator_file.h"
 #include "files/input_hold.h"

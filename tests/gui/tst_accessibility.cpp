@@ -323,7 +323,7 @@ void TestAccessibility::altKeysOpenNoMenuDuringADraw()
     f.form->MenuItem6Click();
     activate(f.form.get());
     bool opened = true;
-    QTimer::singleShot(50, f.form.get(), [&] {
+    f.duringDraw(5, [&] {
         QTest::keyClick(f.form.get(), Qt::Key_S, Qt::AltModifier);
         QTest::qWait(100);
         opened = f.form->MenuItem1->isVisible();

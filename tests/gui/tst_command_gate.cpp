@@ -108,8 +108,8 @@ private slots:
         bool ran = false;
         auto runAndCompare = [&](bool withNumber) {
             ran = true;
-            // Should a START get through, it is stopped again.
-            QTimer::singleShot(100, &w, [&w] {
+            // Should a START get through, it is stopped again after a few passes.
+            f.duringDraw(5, [&w] {
                 if (w.isDrawing())
                     w.Button2Click();
             });
@@ -122,7 +122,7 @@ private slots:
             runAndCompare(true);
         } else if (state == QLatin1String("drawing")) {
             w.MenuItem6Click();
-            QTimer::singleShot(40, &w, [&] {
+            f.duringDraw(4, [&] {
                 QVERIFY(w.isDrawing());
                 runAndCompare(false);
                 w.Button2Click();
@@ -133,11 +133,12 @@ private slots:
             QTemporaryDir dir;
             w.MenuItem6Click();
             f.prompts->saveNames << dir.filePath(QStringLiteral("g.kvz"));
-            QTimer::singleShot(100, &w, [&] {
+            f.waits->onWaitOf(200, [&] {   // Save's first wait, after the file is written
                 QVERIFY(w.isFileBusy());
                 runAndCompare(true);
             });
             w.UlozAkoKVZClick();
+            QCOMPARE(f.waits->lengths(), (QList<int>{200, 300}));   // no command waited in between
             QCOMPARE(w.statusText(2), QStringLiteral("Zápis skončený"));
         }
         QVERIFY(ran);
@@ -169,7 +170,7 @@ private slots:
         connect(a, &QAction::triggered, &w, [&] { ++triggered; });
         w.MenuItem6Click();
         QVERIFY(b->isEnabled() && a->isEnabled());
-        QTimer::singleShot(40, &w, [&] {
+        f.duringDraw(4, [&] {
             QVERIFY(!b->isEnabled() && !a->isEnabled());
             w.Button2Click();
         });

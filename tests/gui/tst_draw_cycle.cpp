@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,7 +104,7 @@ private slots:
         TForm1 &w = *f.form;
         w.MenuItem3->setEnabled(true);
         bool checked = false;
-        QTimer::singleShot(80, &w, [&] {
+        f.duringDraw(8, [&] {
             checked = true;
             QCOMPARE(w.statusText(2), QStringLiteral("Generujem stlač STOP!"));
             QCOMPARE(w.state().I, 0);
@@ -159,13 +160,64 @@ private slots:
         QVERIFY(!w.SpeedButton[6]->isEnabled());
     }
 
+    // With the program's own waits: STOP, a timer's event, is handled inside a
+    // wait of the running loop, and the loop keeps its beat of one pass every
+    // 10 ms. A loaded machine may make it slower, never faster.
+    void realWaitsKeepTheBeat()
+    {
+        FormFixture f(Waiting::Real);
+        f.showGenerator(4);
+        QElapsedTimer clock;
+        QTimer::singleShot(300, f.form.get(), [&] { QTest::mouseClick(f.form->Button2, Qt::LeftButton); });
+        clock.start();
+        QTest::mouseClick(f.form->Button1, Qt::LeftButton);
+        const qint64 elapsed = clock.elapsed();
+        const qint64 passes = f.form->drawPassCount();
+        QVERIFY(!f.form->isDrawing());
+        QCOMPARE(f.history(1).size(), 1);
+        const QByteArray figures = QByteArray::number(passes) + " passes in " + QByteArray::number(elapsed) + " ms";
+        QVERIFY2(passes <= elapsed / 10 + 1, figures.constData());
+        QVERIFY2(passes >= elapsed / 40, figures.constData());
+    }
+
+    void shortcutsActNotInsideAPassWait_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        for (const char *keys : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+Alt+P", "Ctrl+Alt+G", "Ctrl+Q", "Ctrl+E"})
+            QTest::newRow(keys) << QKeySequence(QString::fromLatin1(keys));
+    }
+
+    // A command's keys pressed while the numbers spin start nothing: any
+    // question or dialog would fail the test, and the loop keeps its passes.
+    void shortcutsActNotInsideAPassWait()
+    {
+        QFETCH(QKeySequence, keys);
+        FormFixture f;
+        f.form->MenuItem6Click();
+        QApplication::setActiveWindow(f.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.duringDraw(3, [&] { QTest::keySequence(f.form.get(), keys); });
+        f.drawOnce(6);
+        QCOMPARE(f.form->drawPassCount(), 6);
+        QVERIFY(f.prompts->questions.isEmpty());
+        QVERIFY(f.prompts->proposedSaveNames.isEmpty());
+        QCOMPARE(f.prompts->openDialogs + f.prompts->printerDialogs, 0);
+        QVERIFY(f.form->state().OPEN);
+        QCOMPARE(f.history(1).size(), 1);
+
+        // The keys reach the window: after STOP, New asks about the open generator.
+        f.prompts->answers << false;
+        QTest::keySequence(f.form.get(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(f.prompts->questions.size(), 1);
+    }
+
     void stopKeepsTheShownNumbers()
     {
         FormFixture f;
         f.showGenerator(4);
         f.form->subject(2).activeBox->setChecked(false);
         QStringList shownAtStop;
-        QTimer::singleShot(70, f.form.get(), [&] {
+        f.duringDraw(7, [&] {
             for (int k = 1; k <= 4; ++k)
                 shownAtStop << f.number(k);
             f.form->Button2Click();
@@ -209,7 +261,7 @@ private slots:
 
         QList<QStringList> drawn;
         for (int cycle = 0; cycle < 5; ++cycle) {
-            f.drawOnce(30 + 7 * cycle);
+            f.drawOnce(3 + cycle);
             QStringList numbers;
             for (int k = 1; k <= count; ++k)
                 numbers << f.number(k);
@@ -270,7 +322,7 @@ private slots:
         s.fromEdit->setText(QString::number(from));
         s.toEdit->setText(QString::number(from + width - 1));
         for (int i = 0; i <= width; ++i)
-            f.drawOnce(30 + 11 * i);
+            f.drawOnce(3 + i);
 
         const QStringList items = f.history(1);
         QCOMPARE(items.size(), width + 3);   // first, the new range, marker, one more
@@ -333,7 +385,7 @@ private slots:
         const QPoint stopAt = w.Button2->mapTo(&w, QPoint());
         int heightDuring = -1;
         QPoint stopDuring;
-        QTimer::singleShot(80, &w, [&] {
+        f.duringDraw(8, [&] {
             heightDuring = w.menuBar()->height();
             stopDuring = w.Button2->mapTo(&w, QPoint());
             QTest::mouseClick(w.Button2, Qt::LeftButton);
@@ -368,7 +420,7 @@ private slots:
         f.form->subject(2).activeBox->setChecked(false);
         QVERIFY(!f.form->Button1->isEnabled());
         f.form->MenuItem14->setEnabled(true);
-        QTimer::singleShot(40, f.form.get(), [&] { f.form->Button2Click(); });
+        f.duringDraw(4, [&] { f.form->Button2Click(); });
         f.form->MenuItem14->trigger();   // the menu command stays available
         QCOMPARE(f.history(1), QStringList{"-"});
         QCOMPARE(f.history(2), QStringList{"-"});
@@ -381,16 +433,16 @@ private slots:
         f.showGenerator(4);
         f.prompts->answers << true << false;   // "Skončiť program ?!!", then not saved
         bool closed = false;
-        QTimer::singleShot(50, f.form.get(), [&] { closed = f.form->close(); });
+        f.duringDraw(5, [&] { closed = f.form->close(); });
         f.form->Button1Click();   // returns because the window closed
         QVERIFY(closed);
         QCOMPARE(f.prompts->questions,
                  (QStringList{QStringLiteral("Skončiť program ?!!"), QStringLiteral("Uložiť nastavenia generátora ?")}));
-        // No STOP: nothing was recorded, and the loop stopped drawing.
+        // No STOP: nothing was recorded, and no pass followed the wait the window closed in.
         QVERIFY(f.history(1).isEmpty());
-        const QString last = f.number(1);
-        QTest::qWait(50);
-        QCOMPARE(f.number(1), last);
+        QVERIFY(!f.number(1).isEmpty());
+        QCOMPARE(f.form->drawPassCount(), 5);
+        QCOMPARE(f.waits->count(), 5);
     }
 
     void refusedCloseKeepsDrawing()
@@ -398,9 +450,10 @@ private slots:
         FormFixture f;
         f.showGenerator(1);
         f.prompts->answers << false;
-        QTimer::singleShot(30, f.form.get(), [&] { QVERIFY(!f.form->close()); });
-        QTimer::singleShot(90, f.form.get(), [&] { f.form->Button2Click(); });
+        f.duringDraw(3, [&] { QVERIFY(!f.form->close()); });
+        f.duringDraw(9, [&] { f.form->Button2Click(); });
         f.form->Button1Click();
+        QCOMPARE(f.form->drawPassCount(), 9);   // the passes went on after the refusal
         QCOMPARE(f.history(1).size(), 1);
         QVERIFY(f.form->isVisible());
     }

@@ -300,7 +300,7 @@ private slots:
         if (startEnabled)
             return;
         // The menu command still starts a draw, which records every subject as inactive.
-        QTimer::singleShot(40, &w, [&] { w.Button2Click(); });
+        f.duringDraw(4, [&] { w.Button2Click(); });
         w.MenuItem14->trigger();
         for (int k = 1; k <= 4; ++k)
             QCOMPARE(f.history(k), QStringList{QStringLiteral("-")});
@@ -496,18 +496,18 @@ private slots:
         f.prompts->answers << true << true;
         f.prompts->saveNames << path;
         bool closed = false;
-        QTimer::singleShot(60, &w, [&] { closed = w.close(); });
+        f.duringDraw(6, [&] { closed = w.close(); });
         w.Button1Click();   // returns once the window has closed
         QVERIFY(closed);
         QCOMPARE(f.prompts->questions, (QStringList{kQuit, kSaveOnQuit}));
         QCOMPARE(QFileInfo(path).size(), record_layout::kRecordSize);
+        // Save's waits ran inside the sixth pass wait.
+        QCOMPARE(f.waits->lengths().mid(6), (QList<int>{200, 300}));
         // No STOP and no further pass: nothing recorded, the numbers stand still.
         for (int k = 1; k <= 4; ++k)
             QVERIFY(f.history(k).isEmpty());
-        const QString last = f.number(1);
-        QVERIFY(!last.isEmpty());
-        QTest::qWait(60);
-        QCOMPARE(f.number(1), last);
+        QVERIFY(!f.number(1).isEmpty());
+        QCOMPARE(f.form->drawPassCount(), 6);
     }
 
     void realQuestionBox_data()

@@ -371,6 +371,7 @@ private slots:
             outcome = w.UlozitAkoKVZ(w.MENOSUBORUKVZ);
         }
         QCOMPARE(outcome, SaveOutcome::Failed);
+        QCOMPARE(f.waits->count(), 0);   // the failure is told at once
         QCOMPARE(f.prompts->errors.size(), 1);
         const QString message = f.prompts->errors.constFirst();
         QVERIFY2(message.contains(path), qPrintable(message));
@@ -604,6 +605,8 @@ private slots:
         f.prompts->openNames << path;
         w.OtvorKVZClick();
 
+        // Only the wait before reading: nothing is applied, so no wait for it.
+        QCOMPARE(f.waits->lengths(), QList<int>{300});
         QCOMPARE(f.prompts->errors.size(), 1);
         const QString message = f.prompts->errors.constFirst();
         QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
@@ -707,18 +710,16 @@ private slots:
         const QString path = recordFile(dir, QStringLiteral("g.kvz"), {sampleRecord("3")});
         bool checked = false;
         bool drew = false;
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, &w, [&] {
+        w.MenuItem6Click();
+        f.waits->onWaitOf(1000, [&] {
             // Open's long wait: OPEN is set and nothing of the record is applied yet.
-            if (checked || !w.state().OPEN)
-                return;
             checked = true;
+            QVERIFY(w.state().OPEN);
             QVERIFY(w.isFileBusy());
             QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Pred otvorením"));
             QVERIFY(w.Button1->isVisible() && w.Button1->isEnabled());
-            // Should START get through, it is stopped again at once.
-            QTimer::singleShot(50, &w, [&] {
+            // Should START get through, its first pass wait stops it again.
+            f.waits->onWait(1, [&] {
                 drew = w.isDrawing();
                 if (drew)
                     w.Button2Click();
@@ -732,15 +733,15 @@ private slots:
             w.Button3Click();                                        // CLEAR
             QVERIFY(!w.close());                                     // no close query meanwhile
         });
-        w.MenuItem6Click();
         w.subject(1).nameEdit->setText(QStringLiteral("Pred otvorením"));
         f.prompts->answers << true << false;
         f.prompts->openNames << path;
-        poll.start();
         w.OtvorKVZClick();
 
         QVERIFY(checked);
         QVERIFY(!drew);
+        QCOMPARE(f.waits->lengths(), (QList<int>{300, 1000}));   // no command waited in between
+        QCOMPARE(f.waits->pending(), 1);   // START ran no pass
         QCOMPARE(f.prompts->questions, (QStringList{kClose, kSaveOnClose}));
         QCOMPARE(f.prompts->openDialogs, 1);
         QVERIFY(!w.isFileBusy());
@@ -752,9 +753,18 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
+    void commandsWaitWhileSaveWaits_data()
+    {
+        QTest::addColumn<bool>("realTime");
+        QTest::newRow("stepped waits") << false;
+        QTest::newRow("the program's waits, clicks as timer events") << true;
+    }
+
+    // The clicks come during Save's second wait, after the file is written.
     void commandsWaitWhileSaveWaits()
     {
-        FormFixture f;
+        QFETCH(bool, realTime);
+        FormFixture f(realTime ? Waiting::Real : Waiting::Scripted);
         TForm1 &w = *f.form;
         QTemporaryDir dir;
         w.MenuItem6Click();
@@ -762,10 +772,13 @@ private slots:
 
         bool checked = false;
         bool drew = false;
-        QTimer::singleShot(250, &w, [&] {
+        const auto clicks = [&] {
             checked = true;
             QVERIFY(w.isFileBusy());
-            QTimer::singleShot(50, &w, [&] {
+            if (!realTime)
+                QCOMPARE(w.statusText(2), QStringLiteral("Zápis skončený"));
+            // Should START get through, it is stopped again after a few passes.
+            f.duringDraw(5, [&] {
                 drew = w.isDrawing();
                 if (drew)
                     w.Button2Click();
@@ -773,12 +786,20 @@ private slots:
             QTest::mouseClick(w.Button1, Qt::LeftButton);
             QTest::mouseClick(w.SpeedButton[1], Qt::LeftButton);   // New would ask
             QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);  // Close would ask
-            QVERIFY(!w.close());
-        });
+            QVERIFY(!w.close());                                  // the close box
+        };
+        if (realTime)
+            QTimer::singleShot(250, &w, clicks);
+        else
+            f.waits->onWaitOf(300, clicks);
         w.UlozAkoKVZClick();
 
         QVERIFY(checked);
         QVERIFY(!drew);
+        if (!realTime) {
+            QCOMPARE(f.waits->lengths(), (QList<int>{200, 300}));
+            QCOMPARE(f.waits->pending(), 1);   // START ran no pass
+        }
         QVERIFY(f.prompts->questions.isEmpty());
         QVERIFY(f.history(1).isEmpty());
         QVERIFY(w.state().OPEN);

@@ -2,6 +2,7 @@
 
 #include "app/tform1.h"
 #include "support/scripted_prompts.h"
+#include "support/scripted_waits.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace kvz::testing {
@@ -24,17 +26,27 @@ inline void typeInto(QLineEdit *edit, const QString &text)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-// A main window on the offscreen platform whose dialogs are answered by a script.
+// How the window's commands wait: stepped by the test, or for real time.
+enum class Waiting { Scripted, Real };
+
+// A main window on the offscreen platform whose dialogs are answered by a
+// script, and whose waits return at once unless real time is asked for.
 struct FormFixture
 {
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
     ScriptedPrompts *prompts = nullptr;
+    ScriptedWaits *waits = nullptr;   // null with real waits
 
-    FormFixture()
+    explicit FormFixture(Waiting waiting = Waiting::Scripted)
     {
         auto scripted = std::make_unique<ScriptedPrompts>();
         prompts = scripted.get();
         form->setPrompts(std::move(scripted));
+        if (waiting == Waiting::Scripted) {
+            auto steps = std::make_unique<ScriptedWaits>();
+            waits = steps.get();
+            form->setWaits(std::move(steps));
+        }
         form->resize(1200, 760);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -50,11 +62,26 @@ struct FormFixture
         form->state().OPEN = true;
     }
 
-    // One START/STOP cycle through the real buttons.
-    void drawOnce(int stopAfterMs = 60)
+    // One START/STOP cycle through the real buttons: STOP is pressed in the
+    // wait after the given pass (after about as many times 10 ms with real waits).
+    void drawOnce(int passes = 6)
     {
-        QTimer::singleShot(stopAfterMs, form.get(), [this] { QTest::mouseClick(form->Button2, Qt::LeftButton); });
+        const auto stop = [this] { QTest::mouseClick(form->Button2, Qt::LeftButton); };
+        if (waits)
+            waits->onWait(passes, stop);
+        else
+            QTimer::singleShot(passes * 10, form.get(), stop);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
+    }
+
+    // Runs `action` inside the START loop's wait after the given pass; real
+    // waits run it after about as many times 10 ms.
+    void duringDraw(int passes, std::function<void()> action)
+    {
+        if (waits)
+            waits->onWait(passes, std::move(action));
+        else
+            QTimer::singleShot(passes * 10, form.get(), std::move(action));
     }
 
     QStringList history(int k) const
