@@ -8,7 +8,7 @@
 
 // The pictures are compiled into a static library, whose resource objects the
 // linker leaves out unless something refers to them: they are registered by
-// hand, the program's logo (app/resources) with them.
+// hand, the program's logo (gui/app/resources) with them.
 static void registerDialogPictures()
 {
     static const bool registered = [] {
