@@ -113,3 +113,8 @@ void TForm1::questionButtonClick(int k)
     FORM7->Memo1->setPlainText(questionEditorLines(m_state, k).join(u'\n'));
     m_state.OTAZKAINDEX = static_cast<std::uint8_t>(k);
 }
+
+void TForm1::setRangeEnd(int k, const QString &to)
+{
+    subject(k).toEdit->setText(to);
+}

@@ -70,7 +70,7 @@ void TForm7::Button1Click()
     const int k = m_main->state().OTAZKAINDEX;
     if (k >= 1 && k <= kSubjects) {
         const QString to = applyQuestionList(m_main->state(), k, questionListLines(memoText()));
-        m_main->subject(k).toEdit->setText(to);
+        m_main->setRangeEnd(k, to);
         m_main->keepForRecovery();
     }
     m_main->setEnabled(true);
