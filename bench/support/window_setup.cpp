@@ -36,7 +36,7 @@ void openGenerator(TForm1 &form, int count, bool repetitionForbidden)
     if (!form.state().OPEN)
         form.MenuItem6Click();
     subjectControls(form, count).countButton->setChecked(true);
-    (repetitionForbidden ? control<QRadioButton>(form, "RadioButton2") : control<QRadioButton>(form, "RadioButton1"))->setChecked(true);
+    control<QRadioButton>(form, repetitionForbidden ? "RadioButton2" : "RadioButton1")->setChecked(true);
     for (int k = 1; k <= kSubjects; ++k) {
         const SubjectControls &s = subjectControls(form, k);
         s.fromEdit->setText(QStringLiteral("1"));

@@ -275,7 +275,8 @@ void TestAccessibility::tabNeverStopsOnAContainer()
     for (int i = 0; i < 200; ++i) {
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
-        QVERIFY2(focus != control<QScrollArea>(f.form, "ScrollArea") && focus != control<QWidget>(f.form, "Content") && !qobject_cast<QGroupBox *>(focus),
+        QVERIFY2(focus != control<QScrollArea>(f.form, "ScrollArea") && focus != control<QWidget>(f.form, "Content")
+                     && !qobject_cast<QGroupBox *>(focus),
                  qPrintable(focus->objectName()));
         if (visited.contains(focus))
             break;
@@ -306,9 +307,11 @@ void TestAccessibility::altKeysOpenTheMenus()
     f.form->MenuItem6Click();   // New: the "Generátor" menu is usable only with an open generator
     activate(f.form.get());
     QMenu *menu = nullptr;
-    for (QMenu *m : {control<QMenu>(f.form, "MenuItem1"), control<QMenu>(f.form, "MenuItem13"), control<QMenu>(f.form, "MenuItem8")})
+    for (const char *name : {"MenuItem1", "MenuItem13", "MenuItem8"}) {
+        QMenu *m = control<QMenu>(f.form, name);
         if (m->title() == title)
             menu = m;
+    }
     QVERIFY(menu);
     QVERIFY(!menu->isVisible());
     QTest::keyClick(f.form.get(), Qt::Key(key), Qt::AltModifier);

@@ -123,10 +123,11 @@ private slots:
                 QVERIFY(!s.historyList->isEnabled());
                 QVERIFY(s.fromEdit->isReadOnly() && s.toEdit->isReadOnly() && s.nameEdit->isReadOnly());
             }
-            for (QAction *a : {control<QAction>(w, "MenuItem14"), control<QAction>(w, "MenuItem16"), control<QAction>(w, "MenuItem17")})
+            for (QAction *a : actionsNamed(w, {"MenuItem14", "MenuItem16", "MenuItem17"}))
                 QVERIFY(!a->isEnabled());
             // Shortcuts of the hidden menus do not act during the draw.
-            for (QAction *a : {control<QAction>(w, "MenuItem6"), control<QAction>(w, "MenuItem2"), control<QAction>(w, "MenuItem3"), control<QAction>(w, "MenuItem15"), control<QAction>(w, "MenuItem18"), control<QAction>(w, "MenuItem7"), control<QAction>(w, "MenuItem5")})
+            for (QAction *a :
+                 actionsNamed(w, {"MenuItem6", "MenuItem2", "MenuItem3", "MenuItem15", "MenuItem18", "MenuItem7", "MenuItem5"}))
                 QVERIFY(!a->isEnabled());
             for (int i = 1; i <= 5; ++i)
                 QVERIFY(!speedButton(w, i)->isEnabled());
@@ -149,7 +150,7 @@ private slots:
         QVERIFY(control<QGroupBox>(w, "GroupBox5")->isEnabled());
         for (int k = 1; k <= kSubjects; ++k)
             QVERIFY(!subjectControls(w, k).fromEdit->isReadOnly());
-        for (QAction *a : {control<QAction>(w, "MenuItem14"), control<QAction>(w, "MenuItem16"), control<QAction>(w, "MenuItem17")})
+        for (QAction *a : actionsNamed(w, {"MenuItem14", "MenuItem16", "MenuItem17"}))
             QVERIFY(a->isEnabled());
         // Commands held during the draw come back as they were before it.
         QVERIFY(control<QAction>(w, "MenuItem3")->isEnabled());
@@ -168,7 +169,8 @@ private slots:
         FormFixture f(Waiting::Real);
         f.showGenerator(4);
         QElapsedTimer clock;
-        QTimer::singleShot(300, f.form.get(), [&] { QTest::mouseClick(control<QPushButton>(f.form, "Button2"), Qt::LeftButton); });
+        QTimer::singleShot(300, f.form.get(),
+                           [&] { QTest::mouseClick(control<QPushButton>(f.form, "Button2"), Qt::LeftButton); });
         clock.start();
         QTest::mouseClick(control<QPushButton>(f.form, "Button1"), Qt::LeftButton);
         const qint64 elapsed = clock.elapsed();
@@ -255,7 +257,7 @@ private slots:
         QFETCH(int, count);
         FormFixture f;
         f.showGenerator(count);
-        (allowed ? control<QRadioButton>(f.form, "RadioButton1") : control<QRadioButton>(f.form, "RadioButton2"))->setChecked(true);
+        control<QRadioButton>(f.form, allowed ? "RadioButton1" : "RadioButton2")->setChecked(true);
         for (int k = 1; k <= count; ++k)
             subjectControls(f.form, k).toEdit->setText(QStringLiteral("3"));
 

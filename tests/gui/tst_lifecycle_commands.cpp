@@ -93,8 +93,7 @@ void verifyClosedState(const TForm1 &w)
     QVERIFY(control<QGroupBox>(w, "GroupBox3")->isHidden());
     QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
     QVERIFY(!control<QPushButton>(w, "Button2")->isEnabled());
-    for (QAction *a : {control<QAction>(w, "MenuItem3"), control<QAction>(w, "MenuItem7"), control<QAction>(w, "MenuItem16"), control<QAction>(w, "MenuItem17"), control<QMenu>(w, "MenuItem4")->menuAction(),
-                       control<QMenu>(w, "MenuItem13")->menuAction()})
+    for (QAction *a : actionsNamed(w, {"MenuItem3", "MenuItem7", "MenuItem16", "MenuItem17", "MenuItem4", "MenuItem13"}))
         QVERIFY(!a->isEnabled());
     QVERIFY(control<QAction>(w, "MenuItem14")->isEnabled());
     QVERIFY(speedButton(w, 1)->isEnabled());
@@ -107,7 +106,8 @@ void verifyClosedState(const TForm1 &w)
 
 void verifyClearAndResetOff(const TForm1 &w)
 {
-    for (QObject *o : std::initializer_list<QObject *>{control<QPushButton>(w, "Button3"), control<QPushButton>(w, "Button4"), control<QAction>(w, "MenuItem16"), control<QAction>(w, "MenuItem17")})
+    for (QObject *o : std::initializer_list<QObject *>{control<QPushButton>(w, "Button3"), control<QPushButton>(w, "Button4"),
+                                                       control<QAction>(w, "MenuItem16"), control<QAction>(w, "MenuItem17")})
         QVERIFY2(!o->property("enabled").toBool(), qPrintable(o->objectName()));
 }
 
@@ -139,7 +139,7 @@ void verifyNewGenerator(const TForm1 &w, bool allActive = true)
     QVERIFY(control<QGroupBox>(w, "GroupBox5")->isEnabled());
     QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
     QVERIFY(!control<QPushButton>(w, "Button2")->isEnabled());
-    for (QAction *a : {control<QAction>(w, "MenuItem3"), control<QAction>(w, "MenuItem7"), control<QAction>(w, "MenuItem14"), control<QMenu>(w, "MenuItem4")->menuAction(), control<QMenu>(w, "MenuItem13")->menuAction()})
+    for (QAction *a : actionsNamed(w, {"MenuItem3", "MenuItem7", "MenuItem14", "MenuItem4", "MenuItem13"}))
         QVERIFY(a->isEnabled());
     verifyClearAndResetOff(w);   // empty lists, as at start-up
     // Not saved yet: no "Uložené:" stamp.
@@ -208,7 +208,8 @@ private slots:
             QCOMPARE(w.state().draw(k).counter, yes ? 0 : 2);
         }
         QCOMPARE(w.state().I, yes ? 0 : 1);
-        for (QObject *o : std::initializer_list<QObject *>{control<QPushButton>(w, "Button3"), control<QPushButton>(w, "Button4"), control<QAction>(w, "MenuItem16"), control<QAction>(w, "MenuItem17")})
+        for (QObject *o : std::initializer_list<QObject *>{control<QPushButton>(w, "Button3"), control<QPushButton>(w, "Button4"),
+                                                           control<QAction>(w, "MenuItem16"), control<QAction>(w, "MenuItem17")})
             QCOMPARE(o->property("enabled").toBool(), !yes);
 
         // Repetition forbidden: after CLEAR the next STOP writes no "---" into the empty lists.

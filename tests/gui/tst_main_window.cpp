@@ -170,7 +170,8 @@ private slots:
         f.form->resize(windowSize);
         QTRY_COMPARE(control<QLabel>(f.form, "Image2")->size(), QSize(132, 150));
         const QWidget *content = control<QWidget>(f.form, "Content");
-        QTRY_COMPARE(control<QLabel>(f.form, "Image2")->geometry().bottomRight(), QPoint(content->width() - 1, content->height() - 1));
+        QTRY_COMPARE(control<QLabel>(f.form, "Image2")->geometry().bottomRight(),
+                     QPoint(content->width() - 1, content->height() - 1));
         // The content keeps the design size and scrolls in a smaller window.
         QVERIFY(content->width() >= 1110);
     }

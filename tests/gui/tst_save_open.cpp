@@ -187,8 +187,8 @@ void verifyOpenedState(const TForm1 &w)
         QCOMPARE(w.state().draw(k).counter, 0);
     QVERIFY(control<QGroupBox>(w, "GroupBox2")->isVisible());
     QVERIFY(control<QGroupBox>(w, "GroupBox3")->isVisible());
-    for (QAction *a : {control<QAction>(w, "MenuItem3"), control<QAction>(w, "MenuItem7"), control<QAction>(w, "MenuItem14"), control<QAction>(w, "MenuItem16"), control<QAction>(w, "MenuItem17"),
-                       control<QMenu>(w, "MenuItem4")->menuAction(), control<QMenu>(w, "MenuItem13")->menuAction()})
+    for (QAction *a :
+         actionsNamed(w, {"MenuItem3", "MenuItem7", "MenuItem14", "MenuItem16", "MenuItem17", "MenuItem4", "MenuItem13"}))
         QVERIFY(a->isEnabled());
     for (int i = 1; i <= 5; ++i)
         QVERIFY(speedButton(w, i)->isEnabled());

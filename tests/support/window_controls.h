@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 #include <QToolBar>
 #include <QToolButton>
+#include <initializer_list>
 #include <memory>
 
 namespace kvz::testing {
@@ -34,6 +36,23 @@ T *control(const Root &root, const char *name)
     T *found = r.findChild<T *>(QString::fromLatin1(name));
     if (!found)
         qFatal("No %s named \"%s\" in %s", T::staticMetaObject.className(), name, qPrintable(r.objectName()));
+    return found;
+}
+
+// The actions named, in this order; a menu stands for its entry in the menu above it.
+template <typename Root>
+QList<QAction *> actionsNamed(const Root &root, std::initializer_list<const char *> names)
+{
+    QList<QAction *> found;
+    for (const char *name : names) {
+        QObject *object = control<QObject>(root, name);
+        if (auto *menu = qobject_cast<QMenu *>(object))
+            found << menu->menuAction();
+        else if (auto *action = qobject_cast<QAction *>(object))
+            found << action;
+        else
+            qFatal("\"%s\" is neither an action nor a menu", name);
+    }
     return found;
 }
 
