@@ -1,6 +1,7 @@
 #include "results/question_list_parser.h"
 
 #include "app/generator_constants.h"
+#include "app/utf8_cut.h"
 
 #include <QByteArrayView>
 #include <algorithm>
@@ -15,20 +16,6 @@ constexpr int kCounterLimit = 257;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSeparator(char c) { return c == ')' || c == ':' || c == '.'; }
-bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Bytes a UTF-8 character occupies, judged by its first byte (1 for anything that
-// does not start a multi-byte character).
-int utf8SequenceLength(unsigned char lead)
-{
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
-}
 
 // Length of the question number (digits only) that begins at `p`, or 0 when no
 // question number begins there.
@@ -137,15 +124,9 @@ void QuestionListParser::keepCurrentText()
 {
     if (m_found < 1 || m_found > kQuestions)
         return;
-    int length = m_length;
-    if (length == kQuestionTextCapacity) {
-        // The limit may have cut the last character: drop what there is of it.
-        int start = length - 1;
-        while (start > 0 && isContinuationByte(static_cast<unsigned char>(m_text[start])))
-            --start;
-        if (start + utf8SequenceLength(static_cast<unsigned char>(m_text[start])) > length)
-            length = start;
-    }
+    qsizetype length = m_length;
+    if (length == kQuestionTextCapacity)   // the limit may have cut the last character: drop what there is of it
+        length = utf8CompleteLength(QByteArrayView(m_text, length));
     m_texts.append(QByteArray(m_text, length));
 }
 

@@ -1,22 +1,14 @@
 #include "app/style_table.h"
 
-#include <QPalette>
-#include <QWidget>
+#include "app/widget_style.h"
 
 namespace kvz::style {
 
 namespace {
 const QString kSansSerif = QStringLiteral("Microsoft Sans Serif");
 const QString kArial = QStringLiteral("Arial");
+using widget_style::pixelFont;
 } // namespace
-
-QFont pixelFont(const QString &family, int pixels, bool bold)
-{
-    QFont f(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 QFont panelFont() { return pixelFont(kSansSerif, 13, true); }
 QFont rangeEditFont() { return pixelFont(kSansSerif, 16, true); }
@@ -36,27 +28,6 @@ QFont clockFont()
     f.setPointSize(10);
     f.setBold(true);
     return f;
-}
-
-void fillBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Button, colour);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    // Disabled controls keep the style's greyed text, so the operator sees what is off.
-    QPalette p = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::WindowText, colour);
-        p.setColor(group, QPalette::Text, colour);
-        p.setColor(group, QPalette::ButtonText, colour);
-    }
-    widget->setPalette(p);
 }
 
 static QString drawButtonStyle(const QColor &button, const QColor &caption)

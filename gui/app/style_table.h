@@ -7,8 +7,6 @@
 #include <QSize>
 #include <QString>
 
-class QWidget;
-
 // Colours, fonts and fixed geometry of the main window, in one place.
 namespace kvz::style {
 
@@ -74,7 +72,6 @@ inline constexpr int kSpeedButtonWidth = 78;
 inline constexpr int kDrawSpeedButtonWidth = 150;
 
 // Fonts (pixel sizes).
-QFont pixelFont(const QString &family, int pixels, bool bold = false);
 QFont panelFont();          // bold 13 px: settings, generation and subject panels
 QFont rangeEditFont();      // bold 16 px
 QFont nameEditFont();       // bold 13 px
@@ -88,9 +85,7 @@ QFont versionLabelFont();   // Arial 13 px
 QFont startupWindowFont();  // bold 20 px (what the status bar shows until the first clock tick)
 QFont clockFont();          // size 10, bold
 
-// Colours and fills.
-void fillBackground(QWidget *widget, const QColor &colour);
-void setTextColour(QWidget *widget, const QColor &colour);
+// Caption colours and fills of START and STOP.
 QString startButtonStyle();
 QString stopButtonStyle();
 

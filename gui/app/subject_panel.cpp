@@ -6,6 +6,7 @@
 #include "app/style_table.h"
 #include "app/ui_texts.h"
 #include "app/widget_placement.h"
+#include "app/widget_style.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -75,7 +76,7 @@ SubjectControls buildSubjectPanel(int k, QWidget *parent)
     const int row = (k - 1) % 5;
     s.panel->setGeometry(QRect(QPoint(style::kSubjectColumnX[column], style::kSubjectRowY[row]), style::kSubjectPanelSize));
     s.panel->setFont(style::panelFont());
-    style::fillBackground(s.panel, style::kPanelBackground);
+    widget_style::fillBackgroundAndButtons(s.panel, style::kPanelBackground);
 
     s.rangePanel = named(new QGroupBox(text::kRangePanel, s.panel), names.rangePanel);
     placeInGroupBox(s.rangePanel, style::kRangePanel.topLeft(), style::kRangePanel.size());
@@ -119,12 +120,12 @@ SubjectControls buildSubjectPanel(int k, QWidget *parent)
     placeInGroupBox(s.historyList, style::kHistoryList.topLeft(), style::kHistoryList.size());
 
     s.numberPanel = named(new QGroupBox(text::kNumberPanel, s.panel), names.numberPanel);
-    style::fillBackground(s.numberPanel, style::kWindowBackground);
+    widget_style::fillBackgroundAndButtons(s.numberPanel, style::kWindowBackground);
     placeInGroupBox(s.numberPanel, style::kNumberPanel.topLeft(), style::kNumberPanel.size());
 
     s.numberLabel = named(new NumberLabel(s.numberPanel), names.numberLabel);
     s.numberLabel->setFont(style::numberFont());
-    style::setTextColour(s.numberLabel, style::kNumberColour);
+    widget_style::setTextColour(s.numberLabel, style::kNumberColour);
     s.numberLabel->setGeometry(QRect(style::kNumberLabel + style::kGroupBoxClientOrigin,
                                      QSize(style::kNumberPanel.width() - 8, 56)));
     // Its size never changes, so a new number at every pass of a draw posts no

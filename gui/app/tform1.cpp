@@ -7,6 +7,7 @@
 #include "app/style_table.h"
 #include "app/ui_texts.h"
 #include "app/widget_placement.h"
+#include "app/widget_style.h"
 #include "engine/draw_cycle.h"
 #include "engine/event_loop_waits.h"
 #include "recovery/recovery_keeper.h"
@@ -43,7 +44,7 @@ TForm1::TForm1(QWidget *parent)
     installAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(text::kTitle);
-    style::fillBackground(this, style::kWindowBackground);
+    widget_style::fillBackgroundAndButtons(this, style::kWindowBackground);
 
     ScrollArea = named(new QScrollArea(this), QStringLiteral("ScrollArea"));
     ScrollArea->setFrameShape(QFrame::NoFrame);
@@ -54,7 +55,7 @@ TForm1::TForm1(QWidget *parent)
     Content = named(new QWidget, QStringLiteral("Content"));
     Content->setMinimumSize(style::kDesignClientSize.width(),
                             style::kDesignClientSize.height() - style::kToolBarHeight - style::kStatusBarHeight);
-    style::fillBackground(Content, style::kWindowBackground);
+    widget_style::fillBackgroundAndButtons(Content, style::kWindowBackground);
     Content->installEventFilter(this);
     ScrollArea->setWidget(Content);
     setCentralWidget(ScrollArea);
@@ -175,7 +176,7 @@ void TForm1::buildToolBar()
     ToolBar1->setFloatable(false);
     ToolBar1->setFixedHeight(style::kToolBarHeight);
     ToolBar1->setIconSize(QSize(16, 16));
-    style::fillBackground(ToolBar1, style::kToolBarBackground);
+    widget_style::fillBackgroundAndButtons(ToolBar1, style::kToolBarBackground);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     struct SpeedButtonDefinition
@@ -205,13 +206,13 @@ void TForm1::buildToolBar()
         b->setFont(style::speedButtonFont());
         b->setFixedWidth(s.width);
         b->setAutoRaise(true);
-        style::setTextColour(b, Qt::black);
+        widget_style::setTextColour(b, Qt::black);
         if (s.command)
             driveByAction(b, s.command, s.caption);
         SpeedButton[static_cast<size_t>(s.number)] = b;
         SpeedButtonAction[static_cast<size_t>(s.number)] = ToolBar1->addWidget(b);
     }
-    style::fillBackground(SpeedButton[1], style::kStartButton);
+    widget_style::fillBackgroundAndButtons(SpeedButton[1], style::kStartButton);
     {
         QPalette p = SpeedButton[4]->palette();
         p.setColor(QPalette::Button, p.color(QPalette::Highlight));
@@ -230,7 +231,7 @@ void TForm1::buildToolBar()
         auto *label = new QLabel(versionTexts[i], ToolBar1);
         label->setFont(style::versionLabelFont());
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        style::setTextColour(label, Qt::white);
+        widget_style::setTextColour(label, Qt::white);
         if (i == 2) {
             label->setObjectName(QStringLiteral("Label4"));
             Label4 = label;
@@ -246,7 +247,7 @@ void TForm1::buildSettingsPanel()
     GroupBox2 = named(new QGroupBox(text::kSettingsPanel, Content), QStringLiteral("GroupBox2"), text::kSettingsPanel);
     GroupBox2->setGeometry(contentRect(style::kSettingsPanel));
     GroupBox2->setFont(style::panelFont());
-    style::fillBackground(GroupBox2, style::kPanelBackground);
+    widget_style::fillBackgroundAndButtons(GroupBox2, style::kPanelBackground);
 
     RadioButton1 = named(new QRadioButton(text::kRepetitionAllowed, GroupBox2), QStringLiteral("RadioButton1"),
                          text::kRepetitionAllowed);
@@ -292,7 +293,7 @@ void TForm1::buildGenerationPanel()
     GroupBox3 = named(new QGroupBox(text::kGenerationPanel, Content), QStringLiteral("GroupBox3"), text::kGenerationPanel);
     GroupBox3->setGeometry(contentRect(style::kGenerationPanel));
     GroupBox3->setFont(style::panelFont());
-    style::fillBackground(GroupBox3, style::kPanelBackground);
+    widget_style::fillBackgroundAndButtons(GroupBox3, style::kPanelBackground);
 
     Button1 = named(new QPushButton(text::kStart, GroupBox3), QStringLiteral("Button1"), text::kStart);
     placeInGroupBox(Button1, style::kStartButtonRect.topLeft(), style::kStartButtonRect.size());
@@ -327,9 +328,9 @@ void TForm1::buildStatusBar()
     StatusBar1 = named(new QStatusBar(this), QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(style::kStatusBarHeight);
-    style::fillBackground(StatusBar1, style::kStatusBarBackground);
+    widget_style::fillBackgroundAndButtons(StatusBar1, style::kStatusBarBackground);
     StatusBar1->setFont(style::startupWindowFont());
-    style::setTextColour(StatusBar1, style::kStartupFontColour);
+    widget_style::setTextColour(StatusBar1, style::kStartupFontColour);
     const QFrame::Shadow shadows[3] = {QFrame::Sunken, QFrame::Raised, QFrame::Plain};
     const QString names[3] = {text::kClockPanelName, text::kSavedPanelName, text::kMessagePanelName};
     for (int i = 0; i < 3; ++i) {
@@ -459,7 +460,7 @@ void TForm1::SpustCreate()
         s.numberLabel->clear();
 
     setWindowTitle(text::kTitle);
-    style::setTextColour(StatusBar1, style::kStartupFontColour);
+    widget_style::setTextColour(StatusBar1, style::kStartupFontColour);
 
     applyCommandStates(Step::StartUp);
 }
@@ -467,7 +468,7 @@ void TForm1::SpustCreate()
 void TForm1::Timer1Timer()
 {
     StatusBar1->setFont(style::clockFont());
-    style::setTextColour(StatusBar1, style::kClockFontColour);
+    widget_style::setTextColour(StatusBar1, style::kClockFontColour);
     setStatusText(0, QStringLiteral(" ") + dateDashTimeText(QDateTime::currentDateTime()));
 }
 

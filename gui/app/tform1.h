@@ -33,6 +33,9 @@
 // and runs the file and printer dialogs, and kvz::Waits does the handlers'
 // waits with the event loop running (CAKAJ). Tests install scripted ones.
 //
+// The results window, the question editor and the information windows report
+// back through signals; none of them writes into the main window.
+//
 // The widgets are private. Tests, benchmarks and assistive tools find them by
 // object name; the rest of the program gets narrow accessors below.
 
@@ -120,7 +123,6 @@ public:
     void openResultsWindow();          // after STOP with CheckBox11 ticked
     void pripravplochuvysledkov();     // lays out and fills FORM6
     void questionButtonClick(int k);   // Button5Click .. Button14Click: the editor for subject k
-    void setRangeEnd(int k, const QString &to);   // the question editor's new "do" of subject k
 
     // ---- switches (engine/)
     void RadioButton1Change(bool checked);

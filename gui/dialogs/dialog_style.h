@@ -79,13 +79,6 @@ inline constexpr QRect kAboutImage2{32, 276, 66, 87};
 
 QFont font(const FontSetting &setting);
 
-// Background of a window or control.
-void fillBackground(QWidget *widget, const QColor &colour);
-// Text colour of a label, edit or memo.
-void setTextColour(QWidget *widget, const QColor &colour);
-// Background and text colours of a memo's text area.
-void setMemoColours(QWidget *memo, const QColor &background, const QColor &text);
-
 // A fixed dialog frame with only a close box, kept above the program's other
 // windows, centred over `owner` (if any) and destroyed when closed. Esc closes it.
 void makeInformationWindow(QWidget *window, QSize clientSize, const QString &caption, const QWidget *owner);

@@ -104,19 +104,28 @@ void InformationWindows::close(Window window)
 QWidget *InformationWindows::create(Window window)
 {
     const QWidget *owner = m_environment.owner;
+    const auto clearFlag = [this, window] { flag(window) = false; };
     switch (window) {
     case Window::Contact: {
         const QString version = m_environment.versionText ? m_environment.versionText() : QString();
-        FORM2 = new TForm2(m_state.F2, version, m_environment.openUrl, owner);
+        FORM2 = new TForm2(version, owner);
+        connect(FORM2, &TForm2::closed, this, clearFlag);
+        connect(FORM2, &TForm2::mailLinkClicked, this, [this](const QUrl &link) {
+            // Without a mail program nothing happens: the answer is not looked at.
+            if (m_environment.openUrl)
+                m_environment.openUrl(link);
+        });
         return FORM2;
     }
     case Window::Terms:
-        FORM4 = new TForm4(m_state.F4, owner);
+        FORM4 = new TForm4(owner);
+        connect(FORM4, &TForm4::closed, this, clearFlag);
         return FORM4;
     case Window::About:
         break;
     }
-    FORM5 = new TForm5(m_state.F5, owner);
+    FORM5 = new TForm5(owner);
+    connect(FORM5, &TForm5::closed, this, clearFlag);
     return FORM5;
 }
 

@@ -16,8 +16,8 @@ struct GeneratorState;
 
 // The contact, terms and about windows. At most one of them is open: opening
 // one closes the others, and opening the one already open does nothing. The
-// flags F2, F4 and F5 of the generator state say which one is open; each
-// window clears its own flag when it closes.
+// flags F2, F4 and F5 of the generator state say which one is open; a
+// window's flag is cleared when the window reports that it closed.
 class InformationWindows : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "dialogs/tform2.h"
 
 #include "app/accessible_roles.h"
+#include "app/widget_style.h"
 #include "dialogs/contact_settings.h"
 #include "dialogs/dialog_pictures.h"
 #include "dialogs/dialog_style.h"
@@ -28,15 +29,13 @@ QLabel *placeLabel(QWidget *parent, const dialog_style::LabelPlace &place, const
 
 } // namespace
 
-TForm2::TForm2(bool &F2, const QString &versionText, UrlOpener openUrl, const QWidget *owner)
-    : m_F2(F2)
-    , m_openUrl(std::move(openUrl))
+TForm2::TForm2(const QString &versionText, const QWidget *owner)
 {
     namespace st = dialog_style;
     namespace tx = dialog_text;
     setObjectName(QStringLiteral("Form2"));
     st::makeInformationWindow(this, st::kContactSize, tx::kContactCaption, owner);
-    st::fillBackground(this, st::kContactBackground);
+    widget_style::fillBackground(this, st::kContactBackground);
 
     Label1 = placeLabel(this, st::kContactLabel1, tx::kProgram);
     Label2 = placeLabel(this, st::kContactLabel2, tx::kProgramName);
@@ -54,7 +53,7 @@ TForm2::TForm2(bool &F2, const QString &versionText, UrlOpener openUrl, const QW
     Label14 = placeLabel(this, st::kContactLabel14, tx::kTaxPrefix + contact::kTaxNumber);
     Label15 = placeLabel(this, st::kContactLabel15, tx::kPhonePrefix + contact::kPhone);
     MailLabel1 = placeLabel(this, st::kContactMailLabel1, contact::kEmail);
-    st::setTextColour(MailLabel1, st::kMailColour);
+    widget_style::setTextColour(MailLabel1, st::kMailColour);
     MailLabel1->installEventFilter(this);
     // The address is a link also for the keyboard: Tab reaches it, Enter or Space opens it.
     markAsLink(MailLabel1);
@@ -83,34 +82,31 @@ void TForm2::FormCreate(const QString &versionText)
 
 void TForm2::Button1Click()
 {
-    m_F2 = false;
     close();
 }
 
 void TForm2::closeEvent(QCloseEvent *event)
 {
-    m_F2 = false;
+    emit closed();
     event->accept();
 }
 
 void TForm2::MailLabel1MouseEnter()
 {
-    dialog_style::setTextColour(MailLabel1, dialog_style::kMailHoverColour);
+    widget_style::setTextColour(MailLabel1, dialog_style::kMailHoverColour);
     MailLabel1->setCursor(Qt::PointingHandCursor);
 }
 
 void TForm2::MailLabel1MouseLeave()
 {
-    dialog_style::setTextColour(MailLabel1, dialog_style::kMailColour);
+    widget_style::setTextColour(MailLabel1, dialog_style::kMailColour);
     MailLabel1->unsetCursor();
 }
 
-// The desktop's mail program opens a new message to the contact address. Its
-// answer is not looked at: without a mail program nothing happens.
+// The desktop's mail program is to open a new message to the contact address.
 void TForm2::MailLabel1Click()
 {
-    if (m_openUrl)
-        m_openUrl(QUrl(dialog_text::mailLink()));
+    emit mailLinkClicked(QUrl(dialog_text::mailLink()));
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
@@ -125,11 +121,11 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::FocusIn:
             // Shown as when pointed at, so that the keyboard user sees where the focus is.
-            dialog_style::setTextColour(MailLabel1, dialog_style::kMailHoverColour);
+            widget_style::setTextColour(MailLabel1, dialog_style::kMailHoverColour);
             break;
         case QEvent::FocusOut:
             if (!MailLabel1->underMouse())
-                dialog_style::setTextColour(MailLabel1, dialog_style::kMailColour);
+                widget_style::setTextColour(MailLabel1, dialog_style::kMailColour);
             break;
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent *>(event)->key();

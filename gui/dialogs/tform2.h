@@ -2,7 +2,6 @@
 
 #include <QUrl>
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -14,11 +13,8 @@ class TForm2 : public QWidget
     Q_OBJECT
 
 public:
-    using UrlOpener = std::function<bool(const QUrl &)>;
-
-    // `F2` is the flag that says the window is open; every way of closing
-    // clears it. `versionText` is the main window's version label text.
-    TForm2(bool &F2, const QString &versionText, UrlOpener openUrl, const QWidget *owner = nullptr);
+    // `versionText` is the main window's version label text.
+    explicit TForm2(const QString &versionText, const QWidget *owner = nullptr);
 
     void FormCreate(const QString &versionText);
     void Button1Click();
@@ -46,11 +42,12 @@ public:
     QLabel *Image1 = nullptr;
     QLabel *Image2 = nullptr;
 
+signals:
+    void closed();   // every way of closing
+    // The address was clicked: the desktop's mail program should open `mailLink`.
+    void mailLinkClicked(const QUrl &mailLink);
+
 protected:
     void closeEvent(QCloseEvent *event) override;   // Form2Close
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    bool &m_F2;
-    UrlOpener m_openUrl;
 };

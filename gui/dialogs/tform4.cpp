@@ -1,5 +1,6 @@
 #include "dialogs/tform4.h"
 
+#include "app/widget_style.h"
 #include "dialogs/dialog_style.h"
 #include "dialogs/dialog_texts.h"
 
@@ -8,20 +9,19 @@
 
 using namespace kvz;
 
-TForm4::TForm4(bool &F4, const QWidget *owner)
-    : m_F4(F4)
+TForm4::TForm4(const QWidget *owner)
 {
     namespace st = dialog_style;
     setObjectName(QStringLiteral("Form4"));
     st::makeInformationWindow(this, st::kTermsSize, dialog_text::kTermsCaption, owner);
-    st::fillBackground(this, st::kGreen);
+    widget_style::fillBackground(this, st::kGreen);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(dialog_text::kTermsMemoName);
     Memo1->setGeometry(QRect(QPoint(0, 0), st::kTermsSize));
     Memo1->setFont(st::font(st::kTermsFont));
-    st::setMemoColours(Memo1, st::kGreen, st::kMemoText);
+    widget_style::setMemoColours(Memo1, st::kGreen, st::kMemoText);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -32,6 +32,6 @@ TForm4::TForm4(bool &F4, const QWidget *owner)
 
 void TForm4::closeEvent(QCloseEvent *event)
 {
-    m_F4 = false;
+    emit closed();
     event->accept();
 }

@@ -11,14 +11,13 @@ class TForm4 : public QWidget
     Q_OBJECT
 
 public:
-    // `F4` is the flag that says the window is open; closing clears it.
-    explicit TForm4(bool &F4, const QWidget *owner = nullptr);
+    explicit TForm4(const QWidget *owner = nullptr);
 
     QPlainTextEdit *Memo1 = nullptr;
 
+signals:
+    void closed();   // every way of closing
+
 protected:
     void closeEvent(QCloseEvent *event) override;   // FormClose
-
-private:
-    bool &m_F4;
 };

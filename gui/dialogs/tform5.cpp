@@ -1,5 +1,6 @@
 #include "dialogs/tform5.h"
 
+#include "app/widget_style.h"
 #include "dialogs/dialog_pictures.h"
 #include "dialogs/dialog_style.h"
 #include "dialogs/dialog_texts.h"
@@ -11,13 +12,12 @@
 
 using namespace kvz;
 
-TForm5::TForm5(bool &F5, const QWidget *owner)
-    : m_F5(F5)
+TForm5::TForm5(const QWidget *owner)
 {
     namespace st = dialog_style;
     setObjectName(QStringLiteral("Form5"));
     st::makeInformationWindow(this, st::kAboutSize, dialog_text::kAboutCaption, owner);
-    st::fillBackground(this, st::kGreen);
+    widget_style::fillBackground(this, st::kGreen);
 
     Button1 = new QPushButton(dialog_text::kOk, this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -30,7 +30,7 @@ TForm5::TForm5(bool &F5, const QWidget *owner)
     Memo1->setAccessibleName(dialog_text::kAboutMemoName);
     Memo1->setGeometry(st::kAboutMemo1);
     Memo1->setFont(st::font(st::kAboutMemoFont));
-    st::setMemoColours(Memo1, st::kGreen, st::kMemoText);
+    widget_style::setMemoColours(Memo1, st::kGreen, st::kMemoText);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -43,12 +43,11 @@ TForm5::TForm5(bool &F5, const QWidget *owner)
 
 void TForm5::Button1Click()
 {
-    m_F5 = false;
     close();
 }
 
 void TForm5::closeEvent(QCloseEvent *event)
 {
-    m_F5 = false;
+    emit closed();
     event->accept();
 }

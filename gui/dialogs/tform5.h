@@ -12,8 +12,7 @@ class TForm5 : public QWidget
     Q_OBJECT
 
 public:
-    // `F5` is the flag that says the window is open; every way of closing clears it.
-    explicit TForm5(bool &F5, const QWidget *owner = nullptr);
+    explicit TForm5(const QWidget *owner = nullptr);
 
     void Button1Click();
 
@@ -22,9 +21,9 @@ public:
     QLabel *Image1 = nullptr;
     QLabel *Image2 = nullptr;
 
+signals:
+    void closed();   // every way of closing
+
 protected:
     void closeEvent(QCloseEvent *event) override;   // FormClose
-
-private:
-    bool &m_F5;
 };

@@ -2,6 +2,7 @@
 // the main window's side of both.
 #include "app/tform1.h"
 
+#include "app/widget_style.h"
 #include "results/question_texts.h"
 #include "results/results_bands.h"
 #include "results/results_style.h"
@@ -45,6 +46,7 @@ void TForm1::openResultsWindow()
     if (FORM6)
         FORM6->close();
     FORM6 = new TForm6(this);
+    connect(FORM6, &TForm6::closed, this, [this] { setEnabled(true); });
     results_style::centreOn(FORM6, this);
     FORM6->show();
     pripravplochuvysledkov();
@@ -94,7 +96,7 @@ void TForm1::pripravplochuvysledkov()
         QPalette p = b.GroupBox->palette();
         p.setColor(QPalette::Window, colour);
         b.GroupBox->setPalette(p);
-        results_style::setMemoColours(b.Memo, colour, results_style::kMemoTextColour);
+        widget_style::setMemoColours(b.Memo, colour, results_style::kMemoTextColour);
     }
 }
 
@@ -105,6 +107,15 @@ void TForm1::questionButtonClick(int k)
     if (FORM7)
         FORM7->close();
     FORM7 = new TForm7(this);
+    // Confirming writes the subject's texts, KON and its "to" edit.
+    connect(FORM7, &TForm7::confirmed, this, [this](const QString &questionList) {
+        const int j = m_state.OTAZKAINDEX;
+        if (j < 1 || j > kSubjects)
+            return;
+        subject(j).toEdit->setText(applyQuestionList(m_state, j, questionListLines(questionList)));
+        keepForRecovery();
+    });
+    connect(FORM7, &TForm7::closed, this, [this] { setEnabled(true); });
     results_style::centreOn(FORM7, this);
     FORM7->show();
     FORM7->Memo1->clear();
@@ -112,9 +123,4 @@ void TForm1::questionButtonClick(int k)
     holdMainWindow(this, FORM7);
     FORM7->Memo1->setPlainText(questionEditorLines(m_state, k).join(u'\n'));
     m_state.OTAZKAINDEX = static_cast<std::uint8_t>(k);
-}
-
-void TForm1::setRangeEnd(int k, const QString &to)
-{
-    subject(k).toEdit->setText(to);
 }

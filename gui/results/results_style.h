@@ -38,8 +38,6 @@ QFont resultsMemoFont();   // Arial Narrow bold 16 px
 QFont editorMemoFont();    // Arial 13 px
 QFont confirmFont();       // Arial bold 16 px
 
-void setMemoColours(QWidget *memo, const QColor &background, const QColor &text);
-
 // A dialog with a title bar holding only the close box, kept on top, of a fixed
 // client size, on a money-green background; it is destroyed when closed.
 void makeSecondaryWindow(QWidget *window, QSize clientSize, const QString &caption);

@@ -2,6 +2,7 @@
 
 #include "app/accessible_roles.h"
 #include "app/subject_controls.h"
+#include "app/widget_style.h"
 #include "results/band_sizes.h"
 #include "results/results_style.h"
 #include "results/results_texts.h"
@@ -17,7 +18,6 @@ using namespace kvz;
 
 TForm6::TForm6(QWidget *mainWindow)
     : QWidget(mainWindow)
-    , m_mainWindow(mainWindow)
 {
     namespace st = results_style;
     setObjectName(QStringLiteral("Form6"));
@@ -60,7 +60,7 @@ TForm6::TForm6(QWidget *mainWindow)
         b.Memo->setFixedWidth(st::kResultsMemoWidth);
         b.Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         b.Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        st::setMemoColours(b.Memo, st::kMoneyGreen, st::kMemoTextColour);
+        widget_style::setMemoColours(b.Memo, st::kMoneyGreen, st::kMemoTextColour);
 
         auto *row = new QHBoxLayout(b.GroupBox);
         row->setContentsMargins(0, 0, 0, 0);
@@ -81,8 +81,7 @@ void TForm6::FormCreate()
 
 void TForm6::FormClose()
 {
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
+    emit closed();
 }
 
 void TForm6::closeEvent(QCloseEvent *event)

@@ -11,13 +11,13 @@ class QPlainTextEdit;
 
 // Results window "Výsledky cyklu generovania": one band per subject slot, stacked
 // from the top; a hidden band takes no space. The main window fills it
-// (TForm1::pripravplochuvysledkov) and is disabled while it is open.
+// (TForm1::pripravplochuvysledkov) and takes no input while it is open.
 class TForm6 : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The window belongs to `mainWindow` and gives it back its input when it closes.
+    // The window belongs to `mainWindow`, which takes input again on `closed`.
     explicit TForm6(QWidget *mainWindow);
 
     // Band j = 1..10: GroupBox<j> with Label<j> (the drawn number) and Memo<j> (the question text).
@@ -30,12 +30,14 @@ public:
     const Band &band(int j) const { return m_bands[static_cast<size_t>(j - 1)]; }
 
     void FormCreate();   // nothing to prepare beyond the layout
-    void FormClose();    // the main window takes input again
+    void FormClose();    // tells the main window the results are off the screen
+
+signals:
+    void closed();   // every way of closing
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *m_mainWindow;
     std::array<Band, kvz::kSubjects> m_bands{};
 };

@@ -1,21 +1,18 @@
 #include "results/tform7.h"
 
-#include "app/tform1.h"
-#include "results/question_texts.h"
+#include "app/widget_style.h"
 #include "results/results_style.h"
 #include "results/results_texts.h"
 
 #include <QCloseEvent>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
 
 using namespace kvz;
 
-TForm7::TForm7(TForm1 *FORM1)
-    : QWidget(FORM1)
-    , m_main(FORM1)
+TForm7::TForm7(QWidget *mainWindow)
+    : QWidget(mainWindow)
 {
     namespace st = results_style;
     setObjectName(QStringLiteral("Form7"));
@@ -26,7 +23,7 @@ TForm7::TForm7(TForm1 *FORM1)
     Memo1->setAccessibleName(results_text::kEditorTitle);
     Memo1->setGeometry(st::kEditorMemo);
     Memo1->setFont(st::editorMemoFont());
-    st::setMemoColours(Memo1, st::kWhite, Qt::black);
+    widget_style::setMemoColours(Memo1, st::kWhite, Qt::black);
     // One question a line, as the list was typed: long lines scroll sideways.
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -67,19 +64,13 @@ QString TForm7::memoText() const
 
 void TForm7::Button1Click()
 {
-    const int k = m_main->state().OTAZKAINDEX;
-    if (k >= 1 && k <= kSubjects) {
-        const QString to = applyQuestionList(m_main->state(), k, questionListLines(memoText()));
-        m_main->setRangeEnd(k, to);
-        m_main->keepForRecovery();
-    }
-    m_main->setEnabled(true);
+    emit confirmed(memoText());
     close();
 }
 
 void TForm7::FormClose()
 {
-    m_main->setEnabled(true);
+    emit closed();
 }
 
 void TForm7::closeEvent(QCloseEvent *event)

@@ -36,20 +36,29 @@ void sendLeave(QWidget *w)
     QApplication::sendEvent(w, &leave);
 }
 
+// The window named by `which`; `flag` is cleared when it reports that it closed,
+// and the links it asks to open are collected in `opened`.
 std::unique_ptr<QWidget> makeWindow(const QString &which, bool &flag, QList<QUrl> *opened = nullptr,
                                     const QWidget *owner = nullptr)
 {
-    if (which == QLatin1String("contact"))
-        return std::make_unique<TForm2>(flag, QStringLiteral("1.1.1.3"),
-                                        [opened](const QUrl &url) {
-                                            if (opened)
-                                                *opened << url;
-                                            return true;
-                                        },
-                                        owner);
-    if (which == QLatin1String("terms"))
-        return std::make_unique<TForm4>(flag, owner);
-    return std::make_unique<TForm5>(flag, owner);
+    const auto clearFlag = [&flag] { flag = false; };
+    if (which == QLatin1String("contact")) {
+        auto window = std::make_unique<TForm2>(QStringLiteral("1.1.1.3"), owner);
+        QObject::connect(window.get(), &TForm2::closed, clearFlag);
+        QObject::connect(window.get(), &TForm2::mailLinkClicked, [opened](const QUrl &url) {
+            if (opened)
+                *opened << url;
+        });
+        return window;
+    }
+    if (which == QLatin1String("terms")) {
+        auto window = std::make_unique<TForm4>(owner);
+        QObject::connect(window.get(), &TForm4::closed, clearFlag);
+        return window;
+    }
+    auto window = std::make_unique<TForm5>(owner);
+    QObject::connect(window.get(), &TForm5::closed, clearFlag);
+    return window;
 }
 
 } // namespace
@@ -173,8 +182,7 @@ void TestInformationDialogs::contactControls()
     QFETCH(bool, bold);
     QFETCH(QString, text);
 
-    bool flag = true;
-    TForm2 window(flag, QStringLiteral("1.1.1.3"), {});
+    TForm2 window(QStringLiteral("1.1.1.3"));
     auto *label = window.findChild<QLabel *>(name);
     QVERIFY(label);
     QCOMPARE(label->pos(), position);
@@ -207,8 +215,7 @@ void TestInformationDialogs::contactTakesTheMainWindowsVersion()
 
 void TestInformationDialogs::mailLabelHoverColours()
 {
-    bool flag = true;
-    TForm2 window(flag, QString(), {});
+    TForm2 window{QString()};
     window.show();
     QLabel *mail = window.MailLabel1;
     QVERIFY(mail->font().underline());
@@ -286,8 +293,7 @@ void TestInformationDialogs::aboutText()
     QFETCH(int, line);
     QFETCH(QString, text);
 
-    bool flag = true;
-    TForm5 window(flag);
+    TForm5 window;
     const QStringList lines = window.Memo1->toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines.at(line - 1), text);
@@ -296,7 +302,8 @@ void TestInformationDialogs::aboutText()
 void TestInformationDialogs::aboutControls()
 {
     bool flag = true;
-    TForm5 window(flag);
+    TForm5 window;
+    QObject::connect(&window, &TForm5::closed, [&flag] { flag = false; });
     QCOMPARE(window.Button1->geometry(), QRect(27, 161, 75, 73));
     QCOMPARE(window.Button1->text(), QStringLiteral("OK"));
     QCOMPARE(window.Button1->font().family(), QStringLiteral("Arial"));
@@ -325,8 +332,7 @@ void TestInformationDialogs::aboutControls()
 void TestInformationDialogs::termsText()
 {
     using namespace kvz::contact;
-    bool flag = true;
-    TForm4 window(flag);
+    TForm4 window;
     QPlainTextEdit *memo = window.Memo1;
     QCOMPARE(memo->geometry(), QRect(0, 0, 644, 473));
     QVERIFY(memo->isReadOnly());

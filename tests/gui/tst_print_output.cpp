@@ -1,4 +1,5 @@
 #include "app/style_table.h"
+#include "app/widget_style.h"
 #include "print/print_style.h"
 #include "print/print_texts.h"
 #include "print/protocol_layout.h"
@@ -444,9 +445,9 @@ void PrintOutputTest::windowPictureShowsTheWholeWindow()
     window.menuBar()->addMenu(QStringLiteral("Súbor"));
     window.addToolBar(QStringLiteral("Nástroje"))->addAction(QStringLiteral("Nový"));
     auto *central = new QLabel;
-    style::fillBackground(central, kTopLeft);
+    widget_style::fillBackgroundAndButtons(central, kTopLeft);
     window.setCentralWidget(central);
-    style::fillBackground(window.statusBar(), kBottomLeft);
+    widget_style::fillBackgroundAndButtons(window.statusBar(), kBottomLeft);
     window.statusBar()->addWidget(new QLabel(QStringLiteral("Uložené: ")));
     window.resize(400, 300);
     window.show();

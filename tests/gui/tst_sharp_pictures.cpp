@@ -29,12 +29,11 @@ void TestSharpPictures::picturesMatchTheDevicePixelRatio()
 {
     QFETCH(QString, window);
     QFETCH(QString, picture);
-    bool flag = true;
     std::unique_ptr<QWidget> w;
     if (window == QLatin1String("contact"))
-        w = std::make_unique<TForm2>(flag, QStringLiteral("1.1.1.3"), nullptr);
+        w = std::make_unique<TForm2>(QStringLiteral("1.1.1.3"));
     else
-        w = std::make_unique<TForm5>(flag);
+        w = std::make_unique<TForm5>();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QCOMPARE(w->devicePixelRatioF(), 2.0);
