@@ -5,6 +5,7 @@
 #include "app/subject_controls.h"
 #include "app/style_table.h"
 #include "app/tform1.h"
+#include "tests/support/window_controls.h"
 #include "bench/support/process_figures.h"
 #include "bench/support/window_setup.h"
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 
 using namespace kvz;
+using namespace kvz::testing;
 using namespace kvz::bench;
 
 namespace {
@@ -28,7 +30,7 @@ void fillHistories(TForm1 &form, int items)
     for (int i = 0; i < items; ++i)
         numbers << QString::number(1 + (i * 37) % 500);
     for (int k = 1; k <= kSubjects; ++k) {
-        QListWidget *list = form.subject(k).historyList;
+        QListWidget *list = subjectControls(form, k).historyList;
         list->clear();
         list->addItems(numbers);
         list->scrollToItem(list->item(list->count() - 1), QAbstractItemView::PositionAtTop);

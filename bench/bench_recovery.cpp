@@ -5,7 +5,7 @@
 // disk within 1 s of STOP.
 #include "app/style_table.h"
 #include "app/tform1.h"
-#include "files/record_from_window.h"
+#include "tests/support/window_controls.h"
 #include "recovery/recovery_store.h"
 #include "recovery/recovery_writer.h"
 
@@ -22,6 +22,7 @@
 #include <vector>
 
 using namespace kvz;
+using namespace kvz::testing;
 
 namespace {
 
@@ -29,11 +30,11 @@ constexpr int kRuns = 15;
 
 void fillWindow(TForm1 &form)
 {
-    form.GroupBox2->show();
-    form.GroupBox3->show();
-    form.subject(10).countButton->setChecked(true);
+    control<QGroupBox>(form, "GroupBox2")->show();
+    control<QGroupBox>(form, "GroupBox3")->show();
+    subjectControls(form, 10).countButton->setChecked(true);
     for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = form.subject(k);
+        const SubjectControls &s = subjectControls(form, k);
         s.fromEdit->setText(QStringLiteral("1"));
         s.toEdit->setText(QStringLiteral("500"));
         s.nameEdit->setText(QStringLiteral("Štátnicová skúška %1").arg(k));
@@ -88,7 +89,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer clock;
         clock.start();
-        writer.submit(recordFromWindow(form), QString(), QDateTime::currentDateTime());
+        writer.submit(form.generatorRecord(), QString(), QDateTime::currentDateTime());
         windowMs.push_back(double(clock.nsecsElapsed()) / 1e6);
         writer.waitUntilIdle();
         onDiskMs.push_back(double(clock.nsecsElapsed()) / 1e6);

@@ -9,6 +9,7 @@
 #include "app/subject_controls.h"
 #include "app/style_table.h"
 #include "app/tform1.h"
+#include "tests/support/window_controls.h"
 #include "engine/cakaj.h"
 #include "engine/pass_pacer.h"
 #include "bench/support/process_figures.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 
 using namespace kvz;
+using namespace kvz::testing;
 using namespace kvz::bench;
 
 namespace {
@@ -166,7 +168,7 @@ int main(int argc, char *argv[])
     showLikeTheProgram(form);
     PaintCounter counter;
     for (int k = 1; k <= kSubjects; ++k)
-        form.subject(k).numberLabel->installEventFilter(&counter);
+        subjectControls(form, k).numberLabel->installEventFilter(&counter);
 
     std::printf("platform %s, window %dx%d\n", qPrintable(QGuiApplication::platformName()), form.width(),
                 form.height());

@@ -2,6 +2,7 @@
 
 #include "app/subject_controls.h"
 #include "app/tform1.h"
+#include "tests/support/window_controls.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -9,6 +10,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+
+using namespace kvz::testing;
 
 namespace kvz::bench {
 
@@ -32,10 +35,10 @@ void openGenerator(TForm1 &form, int count, bool repetitionForbidden)
 {
     if (!form.state().OPEN)
         form.MenuItem6Click();
-    form.subject(count).countButton->setChecked(true);
-    (repetitionForbidden ? form.RadioButton2 : form.RadioButton1)->setChecked(true);
+    subjectControls(form, count).countButton->setChecked(true);
+    control<QRadioButton>(form, repetitionForbidden ? "RadioButton2" : "RadioButton1")->setChecked(true);
     for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = form.subject(k);
+        const SubjectControls &s = subjectControls(form, k);
         s.fromEdit->setText(QStringLiteral("1"));
         s.toEdit->setText(QStringLiteral("500"));
         s.activeBox->setChecked(true);

@@ -8,6 +8,7 @@
 #include "app/ui_texts.h"
 #include "app/widget_placement.h"
 #include "app/widget_style.h"
+#include "engine/draw_cycle.h"
 #include "engine/event_loop_waits.h"
 #include "recovery/recovery_keeper.h"
 
@@ -38,6 +39,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , m_prompts(std::make_unique<QtPrompts>())
     , m_waits(std::make_unique<EventLoopWaits>())
+    , m_draw(std::make_unique<DrawCycle>())
 {
     installAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
@@ -503,7 +505,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     // A draw that is still spinning ends without another pass and without
     // touching this window again.
-    m_closing = true;
+    m_draw->closing = true;
     m_state.I = 1;
     event->accept();
 }

@@ -1,19 +1,55 @@
 #pragma once
 
+// How the program is built
+// ------------------------
+// core/<subsystem>/ is the plain logic in the kvz_core library (QtCore only: a
+// build step stops it when a core file includes a QtGui or QtWidgets header):
+// draw rules and the random source, range syntax, the generator record and its
+// file codec, the question-list parser, the protocol layout, the recovery store.
+// gui/<subsystem>/ holds the windows in kvz_gui, and includes only go from gui/
+// to core/.
+//
+// TForm1 is the main window. Its command handlers keep the names the program's
+// documents use (Button1Click is START) and are defined in the folder of their
+// subsystem:
+//   app/       building the window, start-up, clock and logo (tform1.cpp); the
+//              command states and the gate (window_command_states.cpp)
+//   engine/    START and STOP (start_stop.cpp), the switches
+//              (subject_switches.cpp), CLEAR, RESET, New, Close, Exit and the
+//              close query (lifecycle_commands.cpp)
+//   files/     Save (save_command.cpp), Open (open_command.cpp), the record of
+//              what the window holds (record_from_window.cpp)
+//   print/     the two print-outs (print_commands.cpp)
+//   results/   the results window and the question editor (results_commands.cpp)
+//   dialogs/   information windows and manuals (information_commands.cpp)
+//   recovery/  the copy kept for a restart (recovery_commands.cpp)
+//
+// Which controls are enabled or shown after each step is data: the tables of
+// core/engine/command_states, applied by applyCommandStates(). Whether a command
+// may run at all is the table of core/engine/command_gate; every handler asks
+// mayRun() first.
+//
+// Two seams keep the handlers testable: kvz::Prompts asks every modal question
+// and runs the file and printer dialogs, and kvz::Waits does the handlers'
+// waits with the event loop running (CAKAJ). Tests install scripted ones.
+//
+// The results window, the question editor and the information windows report
+// back through signals; none of them writes into the main window.
+//
+// The widgets are private. Tests, benchmarks and assistive tools find them by
+// object name; the rest of the program gets narrow accessors below.
+
 #include "app/generator_state.h"
 #include "app/prompts.h"
 #include "app/subject_controls.h"
 #include "app/waits.h"
-#include "dialogs/information_windows.h"
 #include "engine/command_gate.h"
 #include "engine/command_states.h"
-#include "engine/random_source.h"
 #include "files/save_outcome.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <map>
 #include <memory>
 
 class QAction;
@@ -32,7 +68,9 @@ class QToolButton;
 class TForm6;
 class TForm7;
 namespace kvz {
+class InformationWindows;
 class RecoveryKeeper;
+struct DrawCycle;
 struct TGeneratorRecord;
 }
 
@@ -53,13 +91,10 @@ public:
     void setPrompts(std::unique_ptr<kvz::Prompts> prompts);
     void setWaits(std::unique_ptr<kvz::Waits> waits);
 
-    // Subject k = 1..10.
-    const kvz::SubjectControls &subject(int k) const { return m_subjects[static_cast<size_t>(k - 1)]; }
     int subjectCount() const;          // k of the selected count button
     bool repetitionAllowed() const;    // RadioButton1 selected
-    bool isDrawing() const { return m_drawing; }
-    qint64 drawPassCount() const { return m_drawPasses; }   // passes of the START loop since start-up
-    QLabel *countLabel(int k) const { return m_countLabels[static_cast<size_t>(k - 1)]; }   // digit above count button k
+    bool isDrawing() const;            // the START loop is running
+    qint64 drawPassCount() const;      // passes of the START loop since start-up
 
     // Switches the window's controls as `step` lists them.
     void applyCommandStates(kvz::Step step);
@@ -88,8 +123,6 @@ public:
     void openResultsWindow();          // after STOP with CheckBox11 ticked
     void pripravplochuvysledkov();     // lays out and fills FORM6
     void questionButtonClick(int k);   // Button5Click .. Button14Click: the editor for subject k
-    QPointer<TForm6> FORM6;            // the open results window, if any
-    QPointer<TForm7> FORM7;            // the open question editor, if any
 
     // ---- switches (engine/)
     void RadioButton1Change(bool checked);
@@ -115,6 +148,9 @@ public:
     // Open's second half: the record becomes the open generator, every control
     // and the status bar as Open leaves them. Holds commands back meanwhile.
     void applyGeneratorRecord(const kvz::TGeneratorRecord &record);
+    // The record of what the window holds: options, all ten subjects (hidden
+    // ones too), question texts and counts. The save moment is left at zero.
+    kvz::TGeneratorRecord generatorRecord() const;
     // Save or Open is waiting with the event loop running; commands are held back.
     bool isFileBusy() const { return m_fileBusy; }
 
@@ -125,7 +161,66 @@ public:
     void keepForRecovery();                       // after every command that changes the generator
     void endRecovery(kvz::SaveOutcome outcome);   // the generator was closed; see RecoveryKeeper::end()
 
-    // ---- controls named as the program's documents name them
+    // ---- print-outs (print/)
+    void SpeedButton4Click();   // text protocol
+    void MenuItem18Click();     // picture of the window
+
+    // ---- information windows and manuals (dialogs/)
+    void MenuItem10Click();   // "Autorské práva"
+    void MenuItem11Click();   // "Kontakt"
+    void MenuItem21Click();   // "O Zelmaro KVZ"
+    void MenuItem19Click();   // "Manuál PDF"
+    void MenuItem20Click();   // "Manuál CHM"
+    quint32 ExecApp(const QString &FILENAME, const QString &PARAMS, const QString &DEFAULTDIR, qint32 SHOWCMD);
+    kvz::InformationWindows &informationWindows();
+    void closeInformationWindows();   // the close query closes the open one
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildSettingsPanel();
+    void buildGenerationPanel();
+    void buildSubjectPanels();
+    void buildStatusBar();
+    void buildLogo();
+    void connectCommands();
+
+    // Subject k = 1..10.
+    const kvz::SubjectControls &subject(int k) const { return m_subjects[static_cast<size_t>(k - 1)]; }
+    QLabel *countLabel(int k) const { return m_countLabels[static_cast<size_t>(k - 1)]; }   // digit above count button k
+
+    // One control of a step's row: a widget or an action, and its subject (0 for none).
+    struct ControlTarget
+    {
+        QObject *object;
+        int subject;
+    };
+    QList<ControlTarget> controlsOf(kvz::Control control) const;
+    kvz::WindowFacts windowFacts() const;
+    void lockForDraw();
+    void unlockAfterDraw();
+    void drawPass(int count, bool repetitionForbidden);
+    // The handlers' waits; see kvz::Waits.
+    void CAKAJ(int milliseconds) { m_waits->wait(milliseconds); }
+
+    kvz::GeneratorState m_state;
+    std::unique_ptr<kvz::Prompts> m_prompts;
+    std::unique_ptr<kvz::Waits> m_waits;
+    std::unique_ptr<kvz::DrawCycle> m_draw;
+    bool m_fileBusy = false;   // Save or Open is waiting; see isFileBusy()
+    std::unique_ptr<kvz::RecoveryKeeper> m_recovery;   // none until startRecovery()
+    kvz::InformationWindows *m_informationWindows = nullptr;   // child of this window, made when first needed
+
+    // ---- the window's controls, named as the program's documents name them
+    std::array<kvz::SubjectControls, kvz::kSubjects> m_subjects{};
+    std::array<QLabel *, kvz::kSubjects> m_countLabels{};
+    QPointer<TForm6> FORM6;   // the open results window, if any
+    QPointer<TForm7> FORM7;   // the open question editor, if any
+
     QScrollArea *ScrollArea = nullptr;
     QWidget *Content = nullptr;
     QToolBar *ToolBar1 = nullptr;
@@ -167,66 +262,4 @@ public:
     QAction *MenuItem10 = nullptr; // "Autorské práva"
     QAction *MenuItem11 = nullptr; // "Kontakt"
     QAction *MenuItem21 = nullptr; // "O Zelmaro KVZ"
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void buildMenus();
-    void buildToolBar();
-    void buildSettingsPanel();
-    void buildGenerationPanel();
-    void buildSubjectPanels();
-    void buildStatusBar();
-    void buildLogo();
-    void connectCommands();
-
-    // One control of a step's row: a widget or an action, and its subject (0 for none).
-    struct ControlTarget
-    {
-        QObject *object;
-        int subject;
-    };
-    QList<ControlTarget> controlsOf(kvz::Control control) const;
-    kvz::WindowFacts windowFacts() const;
-    void lockForDraw();
-    void unlockAfterDraw();
-    void drawPass(int count, bool repetitionForbidden);
-    // The handlers' waits; see kvz::Waits.
-    void CAKAJ(int milliseconds) { m_waits->wait(milliseconds); }
-
-    kvz::GeneratorState m_state;
-    kvz::RandomSource m_random;
-    std::unique_ptr<kvz::Prompts> m_prompts;
-    std::unique_ptr<kvz::Waits> m_waits;
-    std::array<kvz::SubjectControls, kvz::kSubjects> m_subjects{};
-    std::array<QLabel *, kvz::kSubjects> m_countLabels{};
-
-    bool m_drawing = false;   // the START loop is running
-    qint64 m_drawPasses = 0;
-    bool m_closing = false;   // the window was closed; a running loop must not touch it
-    bool m_fileBusy = false;  // Save or Open is waiting; see isFileBusy()
-    // What the controls held back during a draw were before it.
-    std::map<kvz::Control, bool> m_heldEnabled;
-    std::unique_ptr<kvz::RecoveryKeeper> m_recovery;   // none until startRecovery()
-
-    // ---- print-outs (print/)
-public:
-    void SpeedButton4Click();   // text protocol
-    void MenuItem18Click();     // picture of the window
-
-    // ---- information windows and manuals (dialogs/)
-public:
-    void MenuItem10Click();   // "Autorské práva"
-    void MenuItem11Click();   // "Kontakt"
-    void MenuItem21Click();   // "O Zelmaro KVZ"
-    void MenuItem19Click();   // "Manuál PDF"
-    void MenuItem20Click();   // "Manuál CHM"
-    quint32 ExecApp(const QString &FILENAME, const QString &PARAMS, const QString &DEFAULTDIR, qint32 SHOWCMD);
-    kvz::InformationWindows &informationWindows();
-    void closeInformationWindows();   // the close query closes the open one
-
-private:
-    kvz::InformationWindows *m_informationWindows = nullptr;   // child of this window, made when first needed
 };

@@ -2,6 +2,8 @@
 // control of a step's rows is, and the gate every command's handler asks.
 #include "app/tform1.h"
 
+#include "engine/draw_cycle.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -117,9 +119,9 @@ void TForm1::applyCommandStates(Step step)
         const WindowFacts facts = windowFacts();
         const QList<ControlTarget> targets = controlsOf(row.control);
         if (row.setting == Setting::Held)
-            m_heldEnabled[row.control] = isOn(targets.first().object, row.what);
-        const auto held = m_heldEnabled.find(row.control);
-        const bool heldOn = held == m_heldEnabled.end() || held->second;
+            m_draw->heldEnabled[row.control] = isOn(targets.first().object, row.what);
+        const auto held = m_draw->heldEnabled.find(row.control);
+        const bool heldOn = held == m_draw->heldEnabled.end() || held->second;
         for (const ControlTarget &target : targets)
             switchTo(target.object, row.what, settingIsOn(row.setting, facts, target.subject, heldOn));
     }
@@ -127,5 +129,5 @@ void TForm1::applyCommandStates(Step step)
 
 bool TForm1::mayRun(Command command) const
 {
-    return commandMayRun(command, {m_state.OPEN, m_drawing, m_fileBusy});
+    return commandMayRun(command, {m_state.OPEN, m_draw->drawing, m_fileBusy});
 }

@@ -4,6 +4,7 @@
 
 #include "dialogs/document_lookup.h"
 #include "dialogs/information_texts.h"
+#include "dialogs/information_windows.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "app/tform1.h"
 
 #include "app/ui_texts.h"
+#include "engine/draw_cycle.h"
 #include "engine/draw_rules.h"
 #include "engine/history_recording.h"
 #include "engine/pass_pacer.h"
@@ -32,6 +33,16 @@ Range rangeOf(const SubjectControls &s)
 }
 
 } // namespace
+
+bool TForm1::isDrawing() const
+{
+    return m_draw->drawing;
+}
+
+qint64 TForm1::drawPassCount() const
+{
+    return m_draw->passes;
+}
 
 void TForm1::Button1Click()
 {
@@ -64,7 +75,7 @@ void TForm1::Button1Click()
 
     const bool repetitionForbidden = !repetitionAllowed();
     const int count = subjectCount();
-    m_drawing = true;
+    m_draw->drawing = true;
     // One pass every 10 ms: the wait is what is left of the 10 ms after the pass.
     QElapsedTimer clock;
     clock.start();
@@ -73,22 +84,22 @@ void TForm1::Button1Click()
     while (m_state.I != 1) {
         drawPass(count, repetitionForbidden);
         CAKAJ(pacer.millisecondsToWait(clock.elapsed()));
-        if (m_closing)
+        if (m_draw->closing)
             return;   // the window was closed during the wait
     }
-    m_drawing = false;
+    m_draw->drawing = false;
 }
 
 void TForm1::drawPass(int count, bool repetitionForbidden)
 {
-    ++m_drawPasses;
+    ++m_draw->passes;
     for (int k = 1; k <= count; ++k) {
         const SubjectControls &s = subject(k);
         if (!s.activeBox->isChecked()) {
             s.numberLabel->clear();
             continue;
         }
-        const std::int32_t number = drawNumber(m_random, rangeOf(s), repetitionForbidden, m_state.draw(k));
+        const std::int32_t number = drawNumber(m_draw->random, rangeOf(s), repetitionForbidden, m_state.draw(k));
         s.numberLabel->setText(QString::number(number));
     }
 }
@@ -100,7 +111,7 @@ void TForm1::Button2Click()
 
     setStatusText(2, text::kStatusStopped);
     m_state.I = 1;
-    m_drawing = false;
+    m_draw->drawing = false;
     unlockAfterDraw();
 
     const int count = subjectCount();

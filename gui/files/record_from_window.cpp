@@ -8,15 +8,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace kvz {
+using namespace kvz;
 
-TGeneratorRecord recordFromWindow(const TForm1 &form)
+TGeneratorRecord TForm1::generatorRecord() const
 {
     TGeneratorRecord record;
-    record.RADIOB1 = form.repetitionAllowed();
-    record.RADIOB2 = QByteArray::number(form.subjectCount());
+    record.RADIOB1 = repetitionAllowed();
+    record.RADIOB2 = QByteArray::number(subjectCount());
     for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = form.subject(k);
+        const SubjectControls &s = subject(k);
         TGeneratorSubject &stored = record.subject(k);
         stored.from = s.fromEdit->text().toUtf8();
         stored.to = s.toEdit->text().toUtf8();
@@ -27,11 +27,13 @@ TGeneratorRecord recordFromWindow(const TForm1 &form)
         for (int i = 0; i < items; ++i)
             stored.history.append(s.historyList->item(i)->text().toUtf8());
     }
-    record.RADIOB65 = RecordQuestionTexts::fromTable(form.state().OTAZKYX);
-    record.RADIOB66 = form.state().KON;
-    record.RADIOB67 = form.CheckBox11->isChecked();
+    record.RADIOB65 = RecordQuestionTexts::fromTable(m_state.OTAZKYX);
+    record.RADIOB66 = m_state.KON;
+    record.RADIOB67 = CheckBox11->isChecked();
     return record;
 }
+
+namespace kvz {
 
 void stampSaveMoment(TGeneratorRecord &record, const QDateTime &moment)
 {

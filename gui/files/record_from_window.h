@@ -5,14 +5,9 @@
 
 #include <QDateTime>
 
-class TForm1;
-
 namespace kvz {
 
-// The generator record of what the main window holds: options, all ten subjects
-// (hidden ones too), question texts and counts. The save moment is left at zero;
-// stampSaveMoment() sets it.
-TGeneratorRecord recordFromWindow(const TForm1 &form);
+// The save moment of a record made by TForm1::generatorRecord().
 void stampSaveMoment(TGeneratorRecord &record, const QDateTime &moment);
 
 // Subject controls take a stored subject: the three edits, the Active box (its

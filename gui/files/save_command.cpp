@@ -47,7 +47,7 @@ SaveOutcome TForm1::UlozitAkoKVZ(QString &fileName)
 
     // A history longer than the file holds is refused before anything else
     // happens, so that neither a file nor the remembered name changes.
-    TGeneratorRecord record = recordFromWindow(*this);
+    TGeneratorRecord record = generatorRecord();
     if (const auto k = firstOverflowingSubject(record)) {
         prompts().warning(this, text::kHistoryTooLong.arg(text::romanNumeral(*k), subject(*k).nameEdit->text())
                                     .arg(record_layout::kHistorySlots));

@@ -17,31 +17,18 @@ using namespace kvz;
 
 namespace {
 
-// The protocol's texts as the window shows them now.
-ProtocolSource protocolSourceOf(const TForm1 &form)
+// A subject's part of the protocol as its controls show it now.
+ProtocolSubject protocolSubjectOf(const SubjectControls &s)
 {
-    ProtocolSource source;
-    source.title = form.windowTitle();
-    source.savedAt = form.statusText(1);
-    source.printedAt = printMomentText(QDateTime::currentDateTime());
-    source.settingsCaption = form.GroupBox2->title();
-    source.repetitionCaption = (form.repetitionAllowed() ? form.RadioButton1 : form.RadioButton2)->text();
-    source.countCaption = form.GroupBox5->title();
-    const int count = form.subjectCount();
-    source.countDigit = form.countLabel(count)->text();
-    for (int k = 1; k <= count; ++k) {
-        const SubjectControls &s = form.subject(k);
-        ProtocolSubject subject;
-        subject.panelCaption = s.panel->title();
-        subject.name = s.nameEdit->text();
-        subject.rangeCaption = s.rangePanel->title();
-        subject.from = s.fromEdit->text();
-        subject.to = s.toEdit->text();
-        for (int i = 0; i < s.historyList->count(); ++i)
-            subject.history << s.historyList->item(i)->text();
-        source.subjects << subject;
-    }
-    return source;
+    ProtocolSubject subject;
+    subject.panelCaption = s.panel->title();
+    subject.name = s.nameEdit->text();
+    subject.rangeCaption = s.rangePanel->title();
+    subject.from = s.fromEdit->text();
+    subject.to = s.toEdit->text();
+    for (int i = 0; i < s.historyList->count(); ++i)
+        subject.history << s.historyList->item(i)->text();
+    return subject;
 }
 
 } // namespace
@@ -53,8 +40,20 @@ void TForm1::SpeedButton4Click()
     QPrinter printer(QPrinter::HighResolution);
     if (!prompts().setUpPrinter(this, printer))
         return;
+    // The protocol's texts as the window shows them now.
+    ProtocolSource source;
+    source.title = windowTitle();
+    source.savedAt = statusText(1);
+    source.printedAt = printMomentText(QDateTime::currentDateTime());
+    source.settingsCaption = GroupBox2->title();
+    source.repetitionCaption = (repetitionAllowed() ? RadioButton1 : RadioButton2)->text();
+    source.countCaption = GroupBox5->title();
+    const int count = subjectCount();
+    source.countDigit = countLabel(count)->text();
+    for (int k = 1; k <= count; ++k)
+        source.subjects << protocolSubjectOf(subject(k));
     QString error;
-    const QList<ProtocolLine> lines = protocolLines(protocolSourceOf(*this), protocolLineFits(printer));
+    const QList<ProtocolLine> lines = protocolLines(source, protocolLineFits(printer));
     if (!printProtocol(printer, lines, &error))
         prompts().error(this, error);
 }

@@ -3,11 +3,25 @@
 
 #include "recovery/recovery_keeper.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
 using namespace kvz;
 
 bool TForm1::startRecovery(const QString &folder)
 {
     m_recovery = std::make_unique<RecoveryKeeper>(*this, folder);
+    RecoveryKeeper *keeper = m_recovery.get();
+    // Edits by the user; the program's own changes come with a command that writes at once.
+    for (const SubjectControls &s : m_subjects) {
+        for (QLineEdit *edit : {s.nameEdit, s.fromEdit, s.toEdit})
+            connect(edit, &QLineEdit::textEdited, keeper, &RecoveryKeeper::keepSoon);
+        connect(s.activeBox, &QCheckBox::toggled, keeper, &RecoveryKeeper::keepSoon);
+        connect(s.countButton, &QRadioButton::toggled, keeper, &RecoveryKeeper::keepSoon);
+    }
+    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{RadioButton1, RadioButton2, CheckBox11})
+        connect(b, &QAbstractButton::toggled, keeper, &RecoveryKeeper::keepSoon);
     return m_recovery->start();
 }
 

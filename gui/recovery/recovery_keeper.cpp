@@ -3,13 +3,9 @@
 #include "app/date_time_text.h"
 #include "app/tform1.h"
 #include "app/ui_texts.h"
-#include "files/record_from_window.h"
 #include "recovery/recovery_texts.h"
 
-#include <QCheckBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QRadioButton>
 
 namespace kvz {
 
@@ -23,17 +19,6 @@ RecoveryKeeper::RecoveryKeeper(TForm1 &form, const QString &folder)
     connect(&m_editPause, &QTimer::timeout, this, &RecoveryKeeper::keepNow);
     connect(&m_writer, &RecoveryWriter::written, this, [this] { m_failureShown = false; });
     connect(&m_writer, &RecoveryWriter::failed, this, &RecoveryKeeper::reportFailure);
-
-    // Edits by the user; the program's own changes come with a command that writes at once.
-    for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = form.subject(k);
-        for (QLineEdit *edit : {s.nameEdit, s.fromEdit, s.toEdit})
-            connect(edit, &QLineEdit::textEdited, this, &RecoveryKeeper::keepSoon);
-        connect(s.activeBox, &QCheckBox::toggled, this, &RecoveryKeeper::keepSoon);
-        connect(s.countButton, &QRadioButton::toggled, this, &RecoveryKeeper::keepSoon);
-    }
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{form.RadioButton1, form.RadioButton2, form.CheckBox11})
-        connect(b, &QAbstractButton::toggled, this, &RecoveryKeeper::keepSoon);
 }
 
 RecoveryKeeper::~RecoveryKeeper()
@@ -101,7 +86,7 @@ void RecoveryKeeper::keepNow()
     m_editPause.stop();
     if (!m_store.isClaimed() || !m_form.state().OPEN)
         return;
-    m_writer.submit(recordFromWindow(m_form), generatorFileName(), QDateTime::currentDateTime());
+    m_writer.submit(m_form.generatorRecord(), generatorFileName(), QDateTime::currentDateTime());
 }
 
 void RecoveryKeeper::keepSoon()

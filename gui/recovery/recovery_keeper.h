@@ -19,7 +19,8 @@ class RecoveryKeeper : public QObject
     Q_OBJECT
 
 public:
-    // Writes nothing until start() has claimed a file.
+    // Writes nothing until start() has claimed a file. The window calls
+    // keepSoon() on every edit by the user.
     RecoveryKeeper(TForm1 &form, const QString &folder);
     ~RecoveryKeeper() override;
 

@@ -3,6 +3,7 @@
 #include "support/form_fixture.h"
 #include "app/subject_controls.h"
 #include "app/ui_texts.h"
+#include "dialogs/information_windows.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "dialogs/tform5.h"
@@ -18,7 +19,7 @@
 #include <QtTest>
 
 using namespace kvz;
-using kvz::testing::FormFixture;
+using namespace kvz::testing;
 
 namespace {
 
@@ -156,13 +157,13 @@ void TestAccessibility::numberLabelOffersTheNumberShown()
 {
     FormFixture f;
     f.showGenerator(2);
-    QLabel *number = f.form->subject(2).numberLabel;
+    QLabel *number = subjectControls(f.form, 2).numberLabel;
     number->setText(QStringLiteral("17"));
     QAccessibleInterface *iface = accessible(number);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Predmet II. – číslo otázky"));
     QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("17"));
     f.form->setStatusText(2, text::kStatusReady);
-    QCOMPARE(accessible(f.form->StatusPanel[2])->text(QAccessible::Description), text::kStatusReady);
+    QCOMPARE(accessible(control<QLabel>(f.form, "StatusPanel2"))->text(QAccessible::Description), text::kStatusReady);
 }
 
 void TestAccessibility::secondaryWindowsAreDialogs_data()
@@ -189,10 +190,10 @@ void TestAccessibility::secondaryWindowsAreDialogs()
         shown = f.form->informationWindows().about();
     } else if (window == QLatin1String("results")) {
         f.form->openResultsWindow();
-        shown = f.form->FORM6;
+        shown = openWindow<TForm6>(f.form, "Form6");
     } else {
-        QTest::mouseClick(f.form->subject(1).questionButton, Qt::LeftButton);
-        shown = f.form->FORM7;
+        QTest::mouseClick(subjectControls(f.form, 1).questionButton, Qt::LeftButton);
+        shown = openWindow<TForm7>(f.form, "Form7");
     }
     QVERIFY(shown);
     QAccessibleInterface *iface = accessible(shown);
@@ -214,7 +215,7 @@ void TestAccessibility::rangeLabelsAreBuddiesOfTheirEdits()
 {
     FormFixture f;
     for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = f.form->subject(k);
+        const SubjectControls &s = subjectControls(f.form, k);
         QSet<QWidget *> buddies;
         for (QLabel *label : s.rangePanel->findChildren<QLabel *>()) {
             if (label->text() == text::kFrom)
@@ -245,10 +246,10 @@ void TestAccessibility::tabRunsThroughASubjectPanelInReadingOrder()
     FormFixture f;
     f.showGenerator(10);
     activate(f.form.get());
-    const SubjectControls &s = f.form->subject(k);
+    const SubjectControls &s = subjectControls(f.form, k);
     s.historyList->addItem(QStringLiteral("3"));
     const QList<QWidget *> expected = {s.fromEdit, s.toEdit, s.activeBox, s.nameEdit, s.questionButton,
-                                       s.historyList, f.form->subject(k + 1).fromEdit};
+                                       s.historyList, subjectControls(f.form, k + 1).fromEdit};
     s.fromEdit->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(s.fromEdit));
     for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -268,13 +269,14 @@ void TestAccessibility::tabNeverStopsOnAContainer()
     FormFixture f;
     f.showGenerator(10);
     activate(f.form.get());
-    f.form->subject(1).fromEdit->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(f.form->subject(1).fromEdit->hasFocus());
+    subjectControls(f.form, 1).fromEdit->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(subjectControls(f.form, 1).fromEdit->hasFocus());
     QSet<QWidget *> visited;
     for (int i = 0; i < 200; ++i) {
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
-        QVERIFY2(focus != f.form->ScrollArea && focus != f.form->Content && !qobject_cast<QGroupBox *>(focus),
+        QVERIFY2(focus != control<QScrollArea>(f.form, "ScrollArea") && focus != control<QWidget>(f.form, "Content")
+                     && !qobject_cast<QGroupBox *>(focus),
                  qPrintable(focus->objectName()));
         if (visited.contains(focus))
             break;
@@ -283,8 +285,8 @@ void TestAccessibility::tabNeverStopsOnAContainer()
     }
     // Every range edit of the ten shown subjects is on the way round.
     for (int k = 1; k <= kSubjects; ++k) {
-        QVERIFY(visited.contains(f.form->subject(k).fromEdit));
-        QVERIFY(visited.contains(f.form->subject(k).toEdit));
+        QVERIFY(visited.contains(subjectControls(f.form, k).fromEdit));
+        QVERIFY(visited.contains(subjectControls(f.form, k).toEdit));
     }
 }
 
@@ -305,9 +307,11 @@ void TestAccessibility::altKeysOpenTheMenus()
     f.form->MenuItem6Click();   // New: the "Generátor" menu is usable only with an open generator
     activate(f.form.get());
     QMenu *menu = nullptr;
-    for (QMenu *m : {f.form->MenuItem1, f.form->MenuItem13, f.form->MenuItem8})
+    for (const char *name : {"MenuItem1", "MenuItem13", "MenuItem8"}) {
+        QMenu *m = control<QMenu>(f.form, name);
         if (m->title() == title)
             menu = m;
+    }
     QVERIFY(menu);
     QVERIFY(!menu->isVisible());
     QTest::keyClick(f.form.get(), Qt::Key(key), Qt::AltModifier);
@@ -326,26 +330,26 @@ void TestAccessibility::altKeysOpenNoMenuDuringADraw()
     f.duringDraw(5, [&] {
         QTest::keyClick(f.form.get(), Qt::Key_S, Qt::AltModifier);
         QTest::qWait(100);
-        opened = f.form->MenuItem1->isVisible();
-        QTest::mouseClick(f.form->Button2, Qt::LeftButton);
+        opened = control<QMenu>(f.form, "MenuItem1")->isVisible();
+        QTest::mouseClick(control<QPushButton>(f.form, "Button2"), Qt::LeftButton);
     });
-    QTest::mouseClick(f.form->Button1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(f.form, "Button1"), Qt::LeftButton);
     QVERIFY(!f.form->isDrawing());
     QVERIFY(!opened);
     // Afterwards the key works again.
     QTest::keyClick(f.form.get(), Qt::Key_S, Qt::AltModifier);
-    QTRY_VERIFY(f.form->MenuItem1->isVisible());
-    f.form->MenuItem1->close();
+    QTRY_VERIFY(control<QMenu>(f.form, "MenuItem1")->isVisible());
+    control<QMenu>(f.form, "MenuItem1")->close();
 }
 
 void TestAccessibility::menuTitlesReadAsBefore()
 {
     FormFixture f;
-    QCOMPARE(f.form->MenuItem1->title(), QStringLiteral("Súbor"));
-    QCOMPARE(f.form->MenuItem13->title(), QStringLiteral("Generátor"));
-    QCOMPARE(f.form->MenuItem8->title(), QStringLiteral("O programe"));
+    QCOMPARE(control<QMenu>(f.form, "MenuItem1")->title(), QStringLiteral("Súbor"));
+    QCOMPARE(control<QMenu>(f.form, "MenuItem13")->title(), QStringLiteral("Generátor"));
+    QCOMPARE(control<QMenu>(f.form, "MenuItem8")->title(), QStringLiteral("O programe"));
     // The key is announced with the menu.
-    QCOMPARE(f.form->MenuItem1->menuAction()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+    QCOMPARE(control<QMenu>(f.form, "MenuItem1")->menuAction()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
 }
 
 void TestAccessibility::mailLinkWorksFromTheKeyboard_data()

@@ -68,8 +68,8 @@ Trace traceOf(const FormFixture &f, bool withNumber)
                  w.isDrawing(),
                  w.windowTitle(),
                  w.statusText(2),
-                 withNumber ? w.subject(1).numberLabel->text() : QString(),
-                 w.subject(1).historyList->count(),
+                 withNumber ? subjectControls(w, 1).numberLabel->text() : QString(),
+                 subjectControls(w, 1).historyList->count(),
                  int(p.questions.size() + p.warnings.size() + p.errors.size() + p.proposedSaveNames.size()
                      + p.openedUrls.size()) + p.openDialogs + p.printerDialogs,
                  visibleWindows()};

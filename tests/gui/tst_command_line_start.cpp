@@ -64,9 +64,9 @@ struct Seen
         s.title = f.form->windowTitle();
         s.saved = f.form->statusText(1);
         s.message = f.form->statusText(2);
-        s.count = f.form->GroupBox2->isVisible() ? f.form->subjectCount() : 0;
+        s.count = control<QGroupBox>(f.form, "GroupBox2")->isVisible() ? f.form->subjectCount() : 0;
         for (int k = 1; k <= kSubjects; ++k)
-            s.names << f.form->subject(k).nameEdit->text();
+            s.names << subjectControls(f.form, k).nameEdit->text();
         s.history2 = f.history(2);
         s.errors = f.prompts->errors;
         return s;
@@ -138,7 +138,7 @@ void TestCommandLineStart::startWithFile()
     FormFixture reference;
     if (!opened.isEmpty()) {
         reference.prompts->openNames.enqueue(opened);
-        reference.form->MenuItem2->trigger();
+        control<QAction>(reference.form, "MenuItem2")->trigger();
     }
     const Seen expected = Seen::of(reference);
 

@@ -55,10 +55,10 @@ private slots:
 
         FormFixture f;
         f.showGenerator(4);
-        const SubjectControls &s = f.form->subject(subject);
+        const SubjectControls &s = subjectControls(f.form, subject);
         s.fromEdit->setText(from);
         s.toEdit->setText(to);
-        QTest::mouseClick(f.form->Button1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f.form, "Button1"), Qt::LeftButton);
 
         QCOMPARE(f.prompts->warnings, QStringList{message});
         QCOMPARE(f.prompts->warningTitles, QStringList{title});
@@ -69,8 +69,8 @@ private slots:
         if (subject <= 4)
             QTRY_VERIFY(emptied->hasFocus());
         // Nothing else changed: no draw started.
-        QVERIFY(f.form->Button1->isEnabled());
-        QVERIFY(!f.form->Button2->isEnabled());
+        QVERIFY(control<QPushButton>(f.form, "Button1")->isEnabled());
+        QVERIFY(!control<QPushButton>(f.form, "Button2")->isEnabled());
         QVERIFY(f.form->statusText(2).isEmpty());
         QVERIFY(f.number(1).isEmpty());
     }
@@ -80,7 +80,7 @@ private slots:
         TForm1 form;   // with the real message boxes
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.subject(1).fromEdit->setText(QStringLiteral("0"));
+        subjectControls(form, 1).fromEdit->setText(QStringLiteral("0"));
         QString shown, title;
         QTimer::singleShot(100, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -94,7 +94,7 @@ private slots:
         form.Button1Click();
         QCOMPARE(shown, QStringLiteral("Chybné zadanie hodnoty!!!"));
         QCOMPARE(title, QStringLiteral("Upozornenie – Predmet I."));
-        QVERIFY(form.subject(1).fromEdit->text().isEmpty());
+        QVERIFY(subjectControls(form, 1).fromEdit->text().isEmpty());
     }
 
     void locksWhileSpinningAndUnlocksAfterStop()
@@ -102,62 +102,63 @@ private slots:
         FormFixture f;
         f.showGenerator(4);
         TForm1 &w = *f.form;
-        w.MenuItem3->setEnabled(true);
+        control<QAction>(w, "MenuItem3")->setEnabled(true);
         bool checked = false;
         f.duringDraw(8, [&] {
             checked = true;
             QCOMPARE(w.statusText(2), QStringLiteral("Generujem stlač STOP!"));
             QCOMPARE(w.state().I, 0);
-            QVERIFY(!w.MenuItem1->menuAction()->isVisible());
-            QVERIFY(!w.MenuItem8->menuAction()->isVisible());
-            QVERIFY(!w.MenuItem13->menuAction()->isVisible());
-            QVERIFY(!w.Button1->isEnabled());
-            QVERIFY(w.Button2->isEnabled());
-            QVERIFY(!w.Button3->isEnabled());
-            QVERIFY(!w.Button4->isEnabled());
-            QVERIFY(!w.GroupBox2->isEnabled());
+            QVERIFY(!control<QMenu>(w, "MenuItem1")->menuAction()->isVisible());
+            QVERIFY(!control<QMenu>(w, "MenuItem8")->menuAction()->isVisible());
+            QVERIFY(!control<QMenu>(w, "MenuItem13")->menuAction()->isVisible());
+            QVERIFY(!control<QPushButton>(w, "Button1")->isEnabled());
+            QVERIFY(control<QPushButton>(w, "Button2")->isEnabled());
+            QVERIFY(!control<QPushButton>(w, "Button3")->isEnabled());
+            QVERIFY(!control<QPushButton>(w, "Button4")->isEnabled());
+            QVERIFY(!control<QGroupBox>(w, "GroupBox2")->isEnabled());
             for (int k = 1; k <= kSubjects; ++k) {
-                const SubjectControls &s = w.subject(k);
+                const SubjectControls &s = subjectControls(w, k);
                 QVERIFY(!s.questionButton->isEnabled());
                 QVERIFY(!s.activeBox->isEnabled());
                 QVERIFY(!s.historyList->isEnabled());
                 QVERIFY(s.fromEdit->isReadOnly() && s.toEdit->isReadOnly() && s.nameEdit->isReadOnly());
             }
-            for (QAction *a : {w.MenuItem14, w.MenuItem16, w.MenuItem17})
+            for (QAction *a : actionsNamed(w, {"MenuItem14", "MenuItem16", "MenuItem17"}))
                 QVERIFY(!a->isEnabled());
             // Shortcuts of the hidden menus do not act during the draw.
-            for (QAction *a : {w.MenuItem6, w.MenuItem2, w.MenuItem3, w.MenuItem15, w.MenuItem18, w.MenuItem7, w.MenuItem5})
+            for (QAction *a :
+                 actionsNamed(w, {"MenuItem6", "MenuItem2", "MenuItem3", "MenuItem15", "MenuItem18", "MenuItem7", "MenuItem5"}))
                 QVERIFY(!a->isEnabled());
             for (int i = 1; i <= 5; ++i)
-                QVERIFY(!w.SpeedButton[static_cast<size_t>(i)]->isEnabled());
-            QVERIFY(w.SpeedButton[6]->isEnabled());
+                QVERIFY(!speedButton(w, i)->isEnabled());
+            QVERIFY(speedButton(w, 6)->isEnabled());
             for (int k = 1; k <= 4; ++k)
                 QVERIFY(!f.number(k).isEmpty());
-            QTest::mouseClick(w.Button2, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(w, "Button2"), Qt::LeftButton);
         });
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Button1"), Qt::LeftButton);
         QVERIFY(checked);
 
         QCOMPARE(w.statusText(2), QStringLiteral("Výsledky / pre ďalší pokus stlač ŠTART!"));
         QCOMPARE(w.state().I, 1);
-        QVERIFY(w.Button1->isEnabled());
-        QVERIFY(!w.Button2->isEnabled());
-        QVERIFY(w.Button3->isEnabled());
-        QVERIFY(w.Button4->isEnabled());
-        QVERIFY(w.MenuItem1->menuAction()->isVisible());
-        QVERIFY(w.GroupBox2->isEnabled());
-        QVERIFY(w.GroupBox5->isEnabled());
+        QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "Button2")->isEnabled());
+        QVERIFY(control<QPushButton>(w, "Button3")->isEnabled());
+        QVERIFY(control<QPushButton>(w, "Button4")->isEnabled());
+        QVERIFY(control<QMenu>(w, "MenuItem1")->menuAction()->isVisible());
+        QVERIFY(control<QGroupBox>(w, "GroupBox2")->isEnabled());
+        QVERIFY(control<QGroupBox>(w, "GroupBox5")->isEnabled());
         for (int k = 1; k <= kSubjects; ++k)
-            QVERIFY(!w.subject(k).fromEdit->isReadOnly());
-        for (QAction *a : {w.MenuItem14, w.MenuItem16, w.MenuItem17})
+            QVERIFY(!subjectControls(w, k).fromEdit->isReadOnly());
+        for (QAction *a : actionsNamed(w, {"MenuItem14", "MenuItem16", "MenuItem17"}))
             QVERIFY(a->isEnabled());
         // Commands held during the draw come back as they were before it.
-        QVERIFY(w.MenuItem3->isEnabled());
-        QVERIFY(w.MenuItem6->isEnabled());
-        QVERIFY(!w.MenuItem7->isEnabled());
+        QVERIFY(control<QAction>(w, "MenuItem3")->isEnabled());
+        QVERIFY(control<QAction>(w, "MenuItem6")->isEnabled());
+        QVERIFY(!control<QAction>(w, "MenuItem7")->isEnabled());
         for (int i = 1; i <= 5; ++i)
-            QVERIFY(w.SpeedButton[static_cast<size_t>(i)]->isEnabled());
-        QVERIFY(!w.SpeedButton[6]->isEnabled());
+            QVERIFY(speedButton(w, i)->isEnabled());
+        QVERIFY(!speedButton(w, 6)->isEnabled());
     }
 
     // With the program's own waits: STOP, a timer's event, is handled inside a
@@ -168,9 +169,10 @@ private slots:
         FormFixture f(Waiting::Real);
         f.showGenerator(4);
         QElapsedTimer clock;
-        QTimer::singleShot(300, f.form.get(), [&] { QTest::mouseClick(f.form->Button2, Qt::LeftButton); });
+        QTimer::singleShot(300, f.form.get(),
+                           [&] { QTest::mouseClick(control<QPushButton>(f.form, "Button2"), Qt::LeftButton); });
         clock.start();
-        QTest::mouseClick(f.form->Button1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(f.form, "Button1"), Qt::LeftButton);
         const qint64 elapsed = clock.elapsed();
         const qint64 passes = f.form->drawPassCount();
         QVERIFY(!f.form->isDrawing());
@@ -215,7 +217,7 @@ private slots:
     {
         FormFixture f;
         f.showGenerator(4);
-        f.form->subject(2).activeBox->setChecked(false);
+        subjectControls(f.form, 2).activeBox->setChecked(false);
         QStringList shownAtStop;
         f.duringDraw(7, [&] {
             for (int k = 1; k <= 4; ++k)
@@ -255,9 +257,9 @@ private slots:
         QFETCH(int, count);
         FormFixture f;
         f.showGenerator(count);
-        (allowed ? f.form->RadioButton1 : f.form->RadioButton2)->setChecked(true);
+        control<QRadioButton>(f.form, allowed ? "RadioButton1" : "RadioButton2")->setChecked(true);
         for (int k = 1; k <= count; ++k)
-            f.form->subject(k).toEdit->setText(QStringLiteral("3"));
+            subjectControls(f.form, k).toEdit->setText(QStringLiteral("3"));
 
         QList<QStringList> drawn;
         for (int cycle = 0; cycle < 5; ++cycle) {
@@ -313,7 +315,7 @@ private slots:
         QFETCH(int, width);
         FormFixture f;
         f.showGenerator(1);
-        const SubjectControls &s = f.form->subject(1);
+        const SubjectControls &s = subjectControls(f.form, 1);
         s.toEdit->setText(QStringLiteral("10"));
         f.drawOnce();
         const int first = f.number(1).toInt();
@@ -342,12 +344,12 @@ private slots:
         FormFixture f;
         f.showGenerator(1);
         TForm1 &w = *f.form;
-        w.RadioButton1->setChecked(true);
+        control<QRadioButton>(w, "RadioButton1")->setChecked(true);
         QStringList expected;
         QString run;
         // The last layout-A run is long enough to take several slots of the file.
         for (int count : {1, 1, 2, 1, 1, 1, 1, 1, 1}) {
-            w.subject(count).countButton->setChecked(true);
+            subjectControls(w, count).countButton->setChecked(true);
             f.drawOnce();
             if (count == 1) {
                 run += f.number(1) + u',';
@@ -358,7 +360,7 @@ private slots:
         }
         expected << run;
         QCOMPARE(f.history(1), expected);
-        QCOMPARE(f.history(2), QStringList{f.form->subject(2).numberLabel->text()});
+        QCOMPARE(f.history(2), QStringList{subjectControls(f.form, 2).numberLabel->text()});
         QVERIFY(run.size() > 10);
 
         // Saved and opened again, the list comes back whole and in order.
@@ -382,22 +384,22 @@ private slots:
         TForm1 &w = *f.form;
         const int barHeight = w.menuBar()->height();
         QVERIFY(barHeight > 0);
-        const QPoint stopAt = w.Button2->mapTo(&w, QPoint());
+        const QPoint stopAt = control<QPushButton>(w, "Button2")->mapTo(&w, QPoint());
         int heightDuring = -1;
         QPoint stopDuring;
         f.duringDraw(8, [&] {
             heightDuring = w.menuBar()->height();
-            stopDuring = w.Button2->mapTo(&w, QPoint());
-            QTest::mouseClick(w.Button2, Qt::LeftButton);
+            stopDuring = control<QPushButton>(w, "Button2")->mapTo(&w, QPoint());
+            QTest::mouseClick(control<QPushButton>(w, "Button2"), Qt::LeftButton);
         });
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Button1"), Qt::LeftButton);
         QCOMPARE(heightDuring, barHeight);
         QCOMPARE(stopDuring, stopAt);
         QCoreApplication::processEvents();
         QCOMPARE(w.menuBar()->height(), barHeight);
-        QCOMPARE(w.Button2->mapTo(&w, QPoint()), stopAt);
+        QCOMPARE(control<QPushButton>(w, "Button2")->mapTo(&w, QPoint()), stopAt);
         // The menus are back and the bar can follow them again.
-        QVERIFY(w.MenuItem1->menuAction()->isVisible());
+        QVERIFY(control<QMenu>(w, "MenuItem1")->menuAction()->isVisible());
         QCOMPARE(w.menuBar()->maximumHeight(), QWIDGETSIZE_MAX);
     }
 
@@ -405,8 +407,8 @@ private slots:
     {
         FormFixture f;
         f.showGenerator(1);
-        f.form->subject(1).fromEdit->setText(QStringLiteral("5"));
-        f.form->subject(1).toEdit->setText(QStringLiteral("5"));
+        subjectControls(f.form, 1).fromEdit->setText(QStringLiteral("5"));
+        subjectControls(f.form, 1).toEdit->setText(QStringLiteral("5"));
         for (int i = 0; i < 3; ++i)
             f.drawOnce();
         QCOMPARE(f.history(1), (QStringList{"5", "---", "5", "---", "5"}));
@@ -416,12 +418,12 @@ private slots:
     {
         FormFixture f;
         f.showGenerator(2);
-        f.form->subject(1).activeBox->setChecked(false);
-        f.form->subject(2).activeBox->setChecked(false);
-        QVERIFY(!f.form->Button1->isEnabled());
-        f.form->MenuItem14->setEnabled(true);
+        subjectControls(f.form, 1).activeBox->setChecked(false);
+        subjectControls(f.form, 2).activeBox->setChecked(false);
+        QVERIFY(!control<QPushButton>(f.form, "Button1")->isEnabled());
+        control<QAction>(f.form, "MenuItem14")->setEnabled(true);
         f.duringDraw(4, [&] { f.form->Button2Click(); });
-        f.form->MenuItem14->trigger();   // the menu command stays available
+        control<QAction>(f.form, "MenuItem14")->trigger();   // the menu command stays available
         QCOMPARE(f.history(1), QStringList{"-"});
         QCOMPARE(f.history(2), QStringList{"-"});
         QVERIFY(f.number(1).isEmpty());

@@ -1,7 +1,9 @@
 // What the contact, terms and about windows show and how the e-mail link acts.
 #include "support/window_checks.h"
 #include "app/tform1.h"
+#include "support/window_controls.h"
 #include "dialogs/contact_settings.h"
+#include "dialogs/information_windows.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
 #include "dialogs/tform5.h"
@@ -12,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace kvz::testing;
 
 namespace {
 
@@ -195,7 +199,7 @@ void TestInformationDialogs::contactTakesTheMainWindowsVersion()
 {
     TForm1 form;
     form.setPrompts(std::make_unique<kvz::testing::ScriptedPrompts>());
-    form.Label4->setText(QStringLiteral("2.0.0.7"));
+    control<QLabel>(form, "Label4")->setText(QStringLiteral("2.0.0.7"));
     form.MenuItem11Click();
     TForm2 *contact = form.informationWindows().contact();
     QVERIFY(contact);

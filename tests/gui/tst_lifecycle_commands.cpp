@@ -65,15 +65,15 @@ void openChangedGenerator(FormFixture &f)
 {
     TForm1 &w = *f.form;
     w.MenuItem6Click();
-    w.RadioButton1->setChecked(true);
-    w.subject(6).countButton->setChecked(true);
+    control<QRadioButton>(w, "RadioButton1")->setChecked(true);
+    subjectControls(w, 6).countButton->setChecked(true);
     for (int k = 1; k <= 6; ++k)
-        w.subject(k).toEdit->setText(QStringLiteral("30"));
+        subjectControls(w, k).toEdit->setText(QStringLiteral("30"));
     f.drawOnce();
-    w.subject(1).nameEdit->setText(QStringLiteral("Dejepis"));
-    w.subject(1).fromEdit->setText(QStringLiteral("3"));
-    w.subject(2).activeBox->setChecked(false);
-    w.CheckBox11->setChecked(true);   // after the draw: the results window stays shut
+    subjectControls(w, 1).nameEdit->setText(QStringLiteral("Dejepis"));
+    subjectControls(w, 1).fromEdit->setText(QStringLiteral("3"));
+    subjectControls(w, 2).activeBox->setChecked(false);
+    control<QCheckBox>(w, "CheckBox11")->setChecked(true);   // after the draw: the results window stays shut
     w.state().kon(1) = 1;
     w.state().OTAZKYX.setText(1, 1, "1: Prvá otázka");
     w.state().draw(3).counter = 2;
@@ -85,29 +85,29 @@ void verifyClosedState(const TForm1 &w)
     QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ"));
     QCOMPARE(w.state().I, 0);
     for (int k = 1; k <= kSubjects; ++k) {
-        QVERIFY(w.subject(k).panel->isHidden());
-        QVERIFY(w.subject(k).numberLabel->text().isEmpty());
+        QVERIFY(subjectControls(w, k).panel->isHidden());
+        QVERIFY(subjectControls(w, k).numberLabel->text().isEmpty());
         QCOMPARE(w.state().draw(k).counter, 0);
     }
-    QVERIFY(w.GroupBox2->isHidden());
-    QVERIFY(w.GroupBox3->isHidden());
-    QVERIFY(w.Button1->isEnabled());
-    QVERIFY(!w.Button2->isEnabled());
-    for (QAction *a : {w.MenuItem3, w.MenuItem7, w.MenuItem16, w.MenuItem17, w.MenuItem4->menuAction(),
-                       w.MenuItem13->menuAction()})
+    QVERIFY(control<QGroupBox>(w, "GroupBox2")->isHidden());
+    QVERIFY(control<QGroupBox>(w, "GroupBox3")->isHidden());
+    QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
+    QVERIFY(!control<QPushButton>(w, "Button2")->isEnabled());
+    for (QAction *a : actionsNamed(w, {"MenuItem3", "MenuItem7", "MenuItem16", "MenuItem17", "MenuItem4", "MenuItem13"}))
         QVERIFY(!a->isEnabled());
-    QVERIFY(w.MenuItem14->isEnabled());
-    QVERIFY(w.SpeedButton[1]->isEnabled());
-    QVERIFY(w.SpeedButton[2]->isEnabled());
+    QVERIFY(control<QAction>(w, "MenuItem14")->isEnabled());
+    QVERIFY(speedButton(w, 1)->isEnabled());
+    QVERIFY(speedButton(w, 2)->isEnabled());
     for (int i = 3; i <= 6; ++i)
-        QVERIFY(!w.SpeedButton[static_cast<size_t>(i)]->isEnabled());
+        QVERIFY(!speedButton(w, i)->isEnabled());
     QVERIFY(w.statusText(2).isEmpty());
-    QVERIFY(w.Image2->isVisible());
+    QVERIFY(control<QLabel>(w, "Image2")->isVisible());
 }
 
 void verifyClearAndResetOff(const TForm1 &w)
 {
-    for (QObject *o : std::initializer_list<QObject *>{w.Button3, w.Button4, w.MenuItem16, w.MenuItem17})
+    for (QObject *o : std::initializer_list<QObject *>{control<QPushButton>(w, "Button3"), control<QPushButton>(w, "Button4"),
+                                                       control<QAction>(w, "MenuItem16"), control<QAction>(w, "MenuItem17")})
         QVERIFY2(!o->property("enabled").toBool(), qPrintable(o->objectName()));
 }
 
@@ -118,7 +118,7 @@ void verifyNewGenerator(const TForm1 &w, bool allActive = true)
     QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
     QCOMPARE(w.state().I, 0);
     for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = w.subject(k);
+        const SubjectControls &s = subjectControls(w, k);
         QCOMPARE(s.panel->isHidden(), k > 4);
         QCOMPARE(s.fromEdit->text(), QStringLiteral("1"));
         QCOMPARE(s.toEdit->text(), QStringLiteral("10"));
@@ -131,35 +131,35 @@ void verifyNewGenerator(const TForm1 &w, bool allActive = true)
         QCOMPARE(w.state().kon(k), 0);
         QCOMPARE(w.state().OTAZKYX.text(k, 1), QByteArray("w"));
     }
-    QVERIFY(w.RadioButton2->isChecked());
-    QVERIFY(w.subject(4).countButton->isChecked());
-    QVERIFY(!w.CheckBox11->isChecked());
-    QVERIFY(w.GroupBox2->isVisible());
-    QVERIFY(w.GroupBox3->isVisible());
-    QVERIFY(w.GroupBox5->isEnabled());
-    QVERIFY(w.Button1->isEnabled());
-    QVERIFY(!w.Button2->isEnabled());
-    for (QAction *a : {w.MenuItem3, w.MenuItem7, w.MenuItem14, w.MenuItem4->menuAction(), w.MenuItem13->menuAction()})
+    QVERIFY(control<QRadioButton>(w, "RadioButton2")->isChecked());
+    QVERIFY(subjectControls(w, 4).countButton->isChecked());
+    QVERIFY(!control<QCheckBox>(w, "CheckBox11")->isChecked());
+    QVERIFY(control<QGroupBox>(w, "GroupBox2")->isVisible());
+    QVERIFY(control<QGroupBox>(w, "GroupBox3")->isVisible());
+    QVERIFY(control<QGroupBox>(w, "GroupBox5")->isEnabled());
+    QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
+    QVERIFY(!control<QPushButton>(w, "Button2")->isEnabled());
+    for (QAction *a : actionsNamed(w, {"MenuItem3", "MenuItem7", "MenuItem14", "MenuItem4", "MenuItem13"}))
         QVERIFY(a->isEnabled());
     verifyClearAndResetOff(w);   // empty lists, as at start-up
     // Not saved yet: no "Uložené:" stamp.
     QVERIFY(w.statusText(1).isEmpty());
     for (int i = 1; i <= 5; ++i)
-        QVERIFY(w.SpeedButton[static_cast<size_t>(i)]->isEnabled());
-    QVERIFY(!w.SpeedButton[6]->isEnabled());
+        QVERIFY(speedButton(w, i)->isEnabled());
+    QVERIFY(!speedButton(w, 6)->isEnabled());
 }
 
 void verifyChangedGeneratorKept(FormFixture &f)
 {
     const TForm1 &w = *f.form;
     QVERIFY(w.state().OPEN);
-    QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Dejepis"));
+    QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Dejepis"));
     QCOMPARE(f.history(1).size(), 1);
-    QVERIFY(!w.subject(2).activeBox->isChecked());
-    QVERIFY(w.RadioButton1->isChecked());
-    QVERIFY(w.subject(6).countButton->isChecked());
-    QVERIFY(w.subject(6).panel->isVisible());
-    QVERIFY(w.GroupBox3->isVisible());
+    QVERIFY(!subjectControls(w, 2).activeBox->isChecked());
+    QVERIFY(control<QRadioButton>(w, "RadioButton1")->isChecked());
+    QVERIFY(subjectControls(w, 6).countButton->isChecked());
+    QVERIFY(subjectControls(w, 6).panel->isVisible());
+    QVERIFY(control<QGroupBox>(w, "GroupBox3")->isVisible());
     QCOMPARE(w.state().kon(1), 1);
     QCOMPARE(w.state().draw(3).counter, 2);
 }
@@ -186,21 +186,21 @@ private slots:
         FormFixture f;
         TForm1 &w = *f.form;
         w.MenuItem6Click();
-        w.subject(2).countButton->setChecked(true);
+        subjectControls(w, 2).countButton->setChecked(true);
         f.drawOnce();
         f.drawOnce();
-        w.subject(1).nameEdit->setText(QStringLiteral("Fyzika"));
+        subjectControls(w, 1).nameEdit->setText(QStringLiteral("Fyzika"));
         w.state().kon(2) = 4;
-        QVERIFY(w.Button3->isEnabled());
+        QVERIFY(control<QPushButton>(w, "Button3")->isEnabled());
 
         f.prompts->answers << yes;
-        QTest::mouseClick(w.Button3, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Button3"), Qt::LeftButton);
         QCOMPARE(f.prompts->questions, QStringList{QStringLiteral("Vymazať doteraz generované hodnoty?")});
         QCOMPARE(w.statusText(2), kReady);
         // Names, ranges, options and question counts stay in either case.
-        QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Fyzika"));
+        QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Fyzika"));
         QCOMPARE(w.state().kon(2), 4);
-        QVERIFY(w.subject(2).countButton->isChecked());
+        QVERIFY(subjectControls(w, 2).countButton->isChecked());
 
         for (int k = 1; k <= 2; ++k) {
             QCOMPARE(f.history(k).size(), yes ? 0 : 2);
@@ -208,7 +208,8 @@ private slots:
             QCOMPARE(w.state().draw(k).counter, yes ? 0 : 2);
         }
         QCOMPARE(w.state().I, yes ? 0 : 1);
-        for (QObject *o : std::initializer_list<QObject *>{w.Button3, w.Button4, w.MenuItem16, w.MenuItem17})
+        for (QObject *o : std::initializer_list<QObject *>{control<QPushButton>(w, "Button3"), control<QPushButton>(w, "Button4"),
+                                                           control<QAction>(w, "MenuItem16"), control<QAction>(w, "MenuItem17")})
             QCOMPARE(o->property("enabled").toBool(), !yes);
 
         // Repetition forbidden: after CLEAR the next STOP writes no "---" into the empty lists.
@@ -224,16 +225,16 @@ private slots:
         w.MenuItem6Click();
         f.drawOnce();
         const QStringList before = f.history(1);
-        QTest::mouseClick(w.Button4, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Button4"), Qt::LeftButton);
         QVERIFY(f.prompts->questions.isEmpty());
         for (int k = 1; k <= 4; ++k)
             QVERIFY(f.number(k).isEmpty());
         QCOMPARE(f.history(1), before);
         QCOMPARE(w.state().draw(1).counter, 1);
-        QVERIFY(!w.Button4->isEnabled());
-        QVERIFY(!w.MenuItem16->isEnabled());
-        QVERIFY(w.Button3->isEnabled());
-        QVERIFY(w.MenuItem17->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "Button4")->isEnabled());
+        QVERIFY(!control<QAction>(w, "MenuItem16")->isEnabled());
+        QVERIFY(control<QPushButton>(w, "Button3")->isEnabled());
+        QVERIFY(control<QAction>(w, "MenuItem17")->isEnabled());
         QCOMPARE(w.statusText(2), kReady);
     }
 
@@ -251,20 +252,20 @@ private slots:
         TForm1 &w = *f.form;
         if (closedBefore) {
             w.MenuItem6Click();
-            w.subject(3).activeBox->setChecked(false);
-            w.subject(3).nameEdit->setText(QStringLiteral("Chémia"));
+            subjectControls(w, 3).activeBox->setChecked(false);
+            subjectControls(w, 3).nameEdit->setText(QStringLiteral("Chémia"));
             f.prompts->answers << true << false;
             w.MenuItem7Click();
             QVERIFY(!w.state().OPEN);
             f.prompts->questions.clear();
         }
-        QTest::mouseClick(w.SpeedButton[1], Qt::LeftButton);
+        QTest::mouseClick(speedButton(w, 1), Qt::LeftButton);
         QVERIFY(f.prompts->questions.isEmpty());
         verifyNewGenerator(w, false);
         // The Active boxes keep what they had.
         for (int k = 1; k <= kSubjects; ++k)
-            QCOMPARE(w.subject(k).activeBox->isChecked(), !(closedBefore && k == 3));
-        QCOMPARE(w.subject(3).nameEdit->isEnabled(), !closedBefore);
+            QCOMPARE(subjectControls(w, k).activeBox->isChecked(), !(closedBefore && k == 3));
+        QCOMPARE(subjectControls(w, 3).nameEdit->isEnabled(), !closedBefore);
     }
 
     void newAfterCloseFollowsTheSwitches_data()
@@ -288,20 +289,20 @@ private slots:
         f.drawOnce();   // enables CLEAR and RESET
         w.setStatusText(1, QStringLiteral("Uložené: skôr"));
         for (int k : inactive)
-            w.subject(k).activeBox->setChecked(false);
+            subjectControls(w, k).activeBox->setChecked(false);
         f.prompts->answers << true << false;
         w.MenuItem7Click();
         QVERIFY(!w.state().OPEN);
 
         w.MenuItem6Click();
-        QCOMPARE(w.Button1->isEnabled(), startEnabled);
+        QCOMPARE(control<QPushButton>(w, "Button1")->isEnabled(), startEnabled);
         verifyClearAndResetOff(w);
         QVERIFY(w.statusText(1).isEmpty());
         if (startEnabled)
             return;
         // The menu command still starts a draw, which records every subject as inactive.
         f.duringDraw(4, [&] { w.Button2Click(); });
-        w.MenuItem14->trigger();
+        control<QAction>(w, "MenuItem14")->trigger();
         for (int k = 1; k <= 4; ++k)
             QCOMPARE(f.history(k), QStringList{QStringLiteral("-")});
     }
@@ -314,19 +315,19 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("neaktivne.kvz"));
         w.MenuItem6Click();
         for (int k = 1; k <= 4; ++k)
-            w.subject(k).activeBox->setChecked(false);
+            subjectControls(w, k).activeBox->setChecked(false);
         f.prompts->saveNames << path;
         w.UlozAkoKVZClick();
         for (int k = 1; k <= 4; ++k)
-            w.subject(k).activeBox->setChecked(true);
-        QVERIFY(w.Button1->isEnabled());
+            subjectControls(w, k).activeBox->setChecked(true);
+        QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
 
         f.prompts->answers << true << false;   // close the open generator, unsaved
         f.prompts->openNames << path;
         w.OtvorKVZClick();
         QVERIFY(w.state().OPEN);
-        QVERIFY(!w.subject(1).activeBox->isChecked());
-        QVERIFY(!w.Button1->isEnabled());
+        QVERIFY(!subjectControls(w, 1).activeBox->isChecked());
+        QVERIFY(!control<QPushButton>(w, "Button1")->isEnabled());
     }
 
     void newWithGeneratorOpen_data()
@@ -356,7 +357,7 @@ private slots:
         openChangedGenerator(f);
         const QString path = script(f, dir, scripted);
 
-        w.MenuItem6->trigger();
+        control<QAction>(w, "MenuItem6")->trigger();
         QCOMPARE(f.prompts->questions, questions);
         QCOMPARE(f.prompts->errors.size(), scripted.save == SaveAnswer::Fail ? 1 : 0);
         QCOMPARE(QFileInfo::exists(path), written);
@@ -397,7 +398,7 @@ private slots:
         w.setStatusText(1, QStringLiteral("Uložené: skôr"));
         const QString path = script(f, dir, scripted);
 
-        w.MenuItem7->trigger();
+        control<QAction>(w, "MenuItem7")->trigger();
         QCOMPARE(f.prompts->questions, questions);
         QCOMPARE(QFileInfo::exists(path), scripted.save == SaveAnswer::Write);
         if (!closed) {
@@ -406,9 +407,9 @@ private slots:
         }
         verifyClosedState(w);
         // What Close hides stays as it was, for New or Open to replace.
-        QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Dejepis"));
+        QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Dejepis"));
         QCOMPARE(f.history(1).size(), 1);
-        QVERIFY(!w.subject(2).activeBox->isChecked());
+        QVERIFY(!subjectControls(w, 2).activeBox->isChecked());
         QCOMPARE(w.state().kon(1), 1);
         if (scripted.save != SaveAnswer::Write)
             QCOMPARE(w.statusText(1), QStringLiteral("Uložené: skôr"));
@@ -475,7 +476,7 @@ private slots:
         const QString path = script(f, dir, scripted);
 
         if (viaExit)
-            w.MenuItem5->trigger();
+            control<QAction>(w, "MenuItem5")->trigger();
         else
             w.close();
         QCOMPARE(f.prompts->questions, questions);
@@ -527,7 +528,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.MenuItem6Click();   // nothing open: no question
-        form.subject(1).historyList->addItem(QStringLiteral("7"));
+        subjectControls(form, 1).historyList->addItem(QStringLiteral("7"));
 
         bool seen = false;
         QTimer::singleShot(100, &form, [&] {
@@ -547,7 +548,7 @@ private slots:
         });
         form.Button3Click();
         QVERIFY(seen);
-        QCOMPARE(form.subject(1).historyList->count(), cleared ? 0 : 1);
+        QCOMPARE(subjectControls(form, 1).historyList->count(), cleared ? 0 : 1);
         QCOMPARE(form.statusText(2), kReady);
     }
 };

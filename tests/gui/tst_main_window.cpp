@@ -96,7 +96,7 @@ private slots:
             QCOMPARE(w.state().kon(k), 0);
             QVERIFY(!w.state().OTAZKYX.hasText(k, 1));
             QVERIFY(!w.state().OTAZKYX.hasText(k, 500));
-            const SubjectControls &s = w.subject(k);
+            const SubjectControls &s = subjectControls(w, k);
             QVERIFY(s.panel->isHidden());
             QCOMPARE(s.nameEdit->text(), QStringLiteral("Zadaj názov predmetu"));
             QCOMPARE(s.fromEdit->text(), QStringLiteral("1"));
@@ -106,34 +106,34 @@ private slots:
             QCOMPARE(s.panel->title(), text::subjectPanelCaption(k));
             QCOMPARE(s.questionButton->text(), text::questionButtonCaption(k));
         }
-        QCOMPARE(w.subject(8).panel->title(), QStringLiteral(" Predmet VIII. "));
-        QCOMPARE(w.subject(8).questionButton->text(), QStringLiteral("Otázky VIII. zadať/upraviť"));
-        QVERIFY(w.GroupBox2->isHidden());
-        QVERIFY(w.GroupBox3->isHidden());
-        QVERIFY(w.RadioButton2->isChecked());
+        QCOMPARE(subjectControls(w, 8).panel->title(), QStringLiteral(" Predmet VIII. "));
+        QCOMPARE(subjectControls(w, 8).questionButton->text(), QStringLiteral("Otázky VIII. zadať/upraviť"));
+        QVERIFY(control<QGroupBox>(w, "GroupBox2")->isHidden());
+        QVERIFY(control<QGroupBox>(w, "GroupBox3")->isHidden());
+        QVERIFY(control<QRadioButton>(w, "RadioButton2")->isChecked());
         QCOMPARE(w.subjectCount(), 4);
-        QVERIFY(!w.CheckBox11->isChecked());
+        QVERIFY(!control<QCheckBox>(w, "CheckBox11")->isChecked());
 
         // Only New, Open, the information items and Exit are usable.
-        QVERIFY(w.MenuItem6->isEnabled());
-        QVERIFY(w.MenuItem2->isEnabled());
-        QVERIFY(w.MenuItem5->isEnabled());
-        QVERIFY(!w.MenuItem3->isEnabled());
-        QVERIFY(!w.MenuItem4->menuAction()->isEnabled());
-        QVERIFY(!w.MenuItem7->isEnabled());
-        QVERIFY(!w.MenuItem13->menuAction()->isEnabled());
-        QVERIFY(w.MenuItem8->menuAction()->isEnabled());
-        QVERIFY(w.SpeedButton[1]->isEnabled());
-        QVERIFY(w.SpeedButton[2]->isEnabled());
+        QVERIFY(control<QAction>(w, "MenuItem6")->isEnabled());
+        QVERIFY(control<QAction>(w, "MenuItem2")->isEnabled());
+        QVERIFY(control<QAction>(w, "MenuItem5")->isEnabled());
+        QVERIFY(!control<QAction>(w, "MenuItem3")->isEnabled());
+        QVERIFY(!control<QMenu>(w, "MenuItem4")->menuAction()->isEnabled());
+        QVERIFY(!control<QAction>(w, "MenuItem7")->isEnabled());
+        QVERIFY(!control<QMenu>(w, "MenuItem13")->menuAction()->isEnabled());
+        QVERIFY(control<QMenu>(w, "MenuItem8")->menuAction()->isEnabled());
+        QVERIFY(speedButton(w, 1)->isEnabled());
+        QVERIFY(speedButton(w, 2)->isEnabled());
         for (int i = 3; i <= 6; ++i)
-            QVERIFY(!w.SpeedButton[static_cast<size_t>(i)]->isEnabled());
-        QVERIFY(!w.SpeedButtonAction[5]->isVisible());
-        QVERIFY(!w.SpeedButtonAction[6]->isVisible());
-        QVERIFY(w.Button1->isEnabled());
-        QVERIFY(!w.Button2->isEnabled());
-        QVERIFY(!w.Button3->isEnabled());
-        QVERIFY(!w.Button4->isEnabled());
-        QVERIFY(w.Image2->isVisible());
+            QVERIFY(!speedButton(w, i)->isEnabled());
+        QVERIFY(!toolBarPlace(w, 5)->isVisible());
+        QVERIFY(!toolBarPlace(w, 6)->isVisible());
+        QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "Button2")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "Button3")->isEnabled());
+        QVERIFY(!control<QPushButton>(w, "Button4")->isEnabled());
+        QVERIFY(control<QLabel>(w, "Image2")->isVisible());
     }
 
     void geometryOfTheDesign()
@@ -142,17 +142,17 @@ private slots:
         f.showGenerator(10);
         TForm1 &w = *f.form;
         // Rows and columns of the subject panels, one tool bar height higher than the design's client area.
-        QCOMPARE(w.subject(1).panel->geometry(), QRect(0, 104 - 25, 510, 89));
-        QCOMPARE(w.subject(5).panel->geometry(), QRect(0, 465 - 25, 510, 89));
-        QCOMPARE(w.subject(6).panel->geometry(), QRect(512, 104 - 25, 510, 89));
-        QCOMPARE(w.subject(10).panel->geometry(), QRect(512, 465 - 25, 510, 89));
-        QCOMPARE(w.GroupBox2->geometry(), QRect(0, 33 - 25, 510, 70));
-        QCOMPARE(w.GroupBox3->geometry(), QRect(512, 33 - 25, 510, 70));
-        QCOMPARE(w.Button1->size(), QSize(179, 42));
-        QCOMPARE(w.subject(3).historyList->size(), QSize(58, 61));
-        QCOMPARE(w.subject(3).nameEdit->maxLength(), 200);
-        QCOMPARE(w.ToolBar1->height(), 25);
-        QCOMPARE(w.StatusBar1->height(), 23);
+        QCOMPARE(subjectControls(w, 1).panel->geometry(), QRect(0, 104 - 25, 510, 89));
+        QCOMPARE(subjectControls(w, 5).panel->geometry(), QRect(0, 465 - 25, 510, 89));
+        QCOMPARE(subjectControls(w, 6).panel->geometry(), QRect(512, 104 - 25, 510, 89));
+        QCOMPARE(subjectControls(w, 10).panel->geometry(), QRect(512, 465 - 25, 510, 89));
+        QCOMPARE(control<QGroupBox>(w, "GroupBox2")->geometry(), QRect(0, 33 - 25, 510, 70));
+        QCOMPARE(control<QGroupBox>(w, "GroupBox3")->geometry(), QRect(512, 33 - 25, 510, 70));
+        QCOMPARE(control<QPushButton>(w, "Button1")->size(), QSize(179, 42));
+        QCOMPARE(subjectControls(w, 3).historyList->size(), QSize(58, 61));
+        QCOMPARE(subjectControls(w, 3).nameEdit->maxLength(), 200);
+        QCOMPARE(control<QToolBar>(w, "ToolBar1")->height(), 25);
+        QCOMPARE(control<QStatusBar>(w, "StatusBar1")->height(), 23);
     }
 
     void logoStaysInTheLowerRightCorner_data()
@@ -168,9 +168,10 @@ private slots:
         QFETCH(QSize, windowSize);
         FormFixture f;
         f.form->resize(windowSize);
-        QTRY_COMPARE(f.form->Image2->size(), QSize(132, 150));
-        const QWidget *content = f.form->Content;
-        QTRY_COMPARE(f.form->Image2->geometry().bottomRight(), QPoint(content->width() - 1, content->height() - 1));
+        QTRY_COMPARE(control<QLabel>(f.form, "Image2")->size(), QSize(132, 150));
+        const QWidget *content = control<QWidget>(f.form, "Content");
+        QTRY_COMPARE(control<QLabel>(f.form, "Image2")->geometry().bottomRight(),
+                     QPoint(content->width() - 1, content->height() - 1));
         // The content keeps the design size and scrolls in a smaller window.
         QVERIFY(content->width() >= 1110);
     }
@@ -182,9 +183,9 @@ private slots:
         const QString clock = f.form->statusText(0);
         QVERIFY(clock.startsWith(u' '));
         QVERIFY(clock.contains(QStringLiteral("  -  ")));
-        QCOMPARE(f.form->StatusBar1->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-        QVERIFY(f.form->StatusBar1->font().bold());
-        QCOMPARE(f.form->StatusBar1->font().pointSize(), 10);
+        QCOMPARE(control<QStatusBar>(f.form, "StatusBar1")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QVERIFY(control<QStatusBar>(f.form, "StatusBar1")->font().bold());
+        QCOMPARE(control<QStatusBar>(f.form, "StatusBar1")->font().pointSize(), 10);
     }
 
     // A number label paints the panel beneath it from a picture of its own; the
@@ -210,7 +211,7 @@ private slots:
         FormFixture f;
         f.showGenerator(10);
         for (int k = 1; k <= kSubjects; ++k) {
-            const SubjectControls &s = f.form->subject(k);
+            const SubjectControls &s = subjectControls(f.form, k);
             s.panel->setEnabled(false);
             s.numberLabel->setText(number);
             QApplication::processEvents();

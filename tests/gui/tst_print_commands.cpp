@@ -79,8 +79,8 @@ private slots:
         FormFixture f;
         f.showGenerator(2);
         f.form->setWindowTitle(QStringLiteral("Zelmaro KVZ - /tmp/skúška.kvz"));
-        f.form->subject(1).nameEdit->setText(QStringLiteral("Matematika"));
-        f.form->subject(2).nameEdit->clear();
+        subjectControls(f.form, 1).nameEdit->setText(QStringLiteral("Matematika"));
+        subjectControls(f.form, 2).nameEdit->clear();
         for (int i = 0; i < 3; ++i)
             f.drawOnce();
 
@@ -145,8 +145,8 @@ private:
     static void trigger(FormFixture &f, const QString &command)
     {
         if (command == QLatin1String("SpeedButton4")) {
-            f.form->SpeedButton[4]->setEnabled(true);   // as New and Open leave it
-            QTest::mouseClick(f.form->SpeedButton[4], Qt::LeftButton);
+            speedButton(f.form, 4)->setEnabled(true);   // as New and Open leave it
+            QTest::mouseClick(speedButton(f.form, 4), Qt::LeftButton);
         } else {
             f.form->findChild<QAction *>(command)->trigger();
         }

@@ -24,7 +24,7 @@ void prepareSubjects(FormFixture &f)
 {
     f.showGenerator(10);
     for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = f.form->subject(k);
+        const SubjectControls &s = subjectControls(f.form, k);
         s.nameEdit->setText(subjectName(k));
         s.fromEdit->setText(QStringLiteral("1"));
         s.toEdit->setText(QStringLiteral("3"));
@@ -36,8 +36,8 @@ void prepareSubjects(FormFixture &f)
 
 TForm7 *openEditor(FormFixture &f, int k)
 {
-    QTest::mouseClick(f.form->subject(k).questionButton, Qt::LeftButton);
-    return f.form->FORM7;
+    QTest::mouseClick(subjectControls(f.form, k).questionButton, Qt::LeftButton);
+    return openWindow<TForm7>(f.form, "Form7");
 }
 
 struct SubjectSnapshot
@@ -52,8 +52,8 @@ struct SubjectSnapshot
         for (int n = 1; n <= kQuestions; ++n)
             s.texts << QString::fromUtf8(w.state().OTAZKYX.text(k, n));
         s.kon = w.state().kon(k);
-        s.from = w.subject(k).fromEdit->text();
-        s.to = w.subject(k).toEdit->text();
+        s.from = subjectControls(w, k).fromEdit->text();
+        s.to = subjectControls(w, k).toEdit->text();
         return s;
     }
     bool operator==(const SubjectSnapshot &) const = default;
@@ -99,7 +99,7 @@ private slots:
         prepareSubjects(f);
         QTest::mouseClick(f.form->findChild<QPushButton *>(button), Qt::LeftButton);
 
-        TForm7 *editor = f.form->FORM7;
+        TForm7 *editor = openWindow<TForm7>(f.form, "Form7");
         QVERIFY(editor);
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QCOMPARE(editor->windowTitle(), QStringLiteral(" ") + subjectName(k) + QStringLiteral(" "));
@@ -184,13 +184,13 @@ private slots:
 
         QVERIFY(w.isEnabled());
         QTRY_VERIFY(!editor);
-        QCOMPARE(w.subject(k).toEdit->text(), to);
+        QCOMPARE(subjectControls(w, k).toEdit->text(), to);
         QCOMPARE(w.state().kon(k), kon);
         for (int n = 1; n <= kQuestions; ++n) {
             const QString expected = n <= texts.size() ? texts[n - 1] : QStringLiteral("w");
             QCOMPARE(QString::fromUtf8(w.state().OTAZKYX.text(k, n)), expected);
         }
-        QCOMPARE(w.subject(k).fromEdit->text(), before[k - 1].from);
+        QCOMPARE(subjectControls(w, k).fromEdit->text(), before[k - 1].from);
         for (int j = 1; j <= kSubjects; ++j) {
             if (j != k)
                 QVERIFY2(SubjectSnapshot::of(w, j) == before[static_cast<size_t>(j - 1)], qPrintable(QString::number(j)));
@@ -261,18 +261,18 @@ private slots:
         QCOMPARE(editor->Memo1->toPlainText(), list);
         QTest::mouseClick(editor->Button1, Qt::LeftButton);
         QTRY_VERIFY(!editor);
-        QCOMPARE(w.subject(1).toEdit->text(), QStringLiteral("4"));
+        QCOMPARE(subjectControls(w, 1).toEdit->text(), QStringLiteral("4"));
 
-        w.CheckBox11->setChecked(true);
+        control<QCheckBox>(w, "CheckBox11")->setChecked(true);
         f.drawOnce();
-        QVERIFY(w.FORM6);
+        QVERIFY(openWindow<TForm6>(w, "Form6"));
         const int n = f.number(1).toInt();
         QVERIFY(n >= 1 && n <= 4);
-        const TForm6::Band &band = w.FORM6->band(1);
+        const TForm6::Band &band = openWindow<TForm6>(w, "Form6")->band(1);
         QCOMPARE(band.Label->text(), QString::number(n));
         QCOMPARE(band.Memo->toPlainText(), QStringLiteral("%1: %2").arg(n).arg(questions[n - 1]));
-        QVERIFY(w.FORM6->band(2).Memo->toPlainText().isEmpty());   // subject II has no texts
-        w.FORM6->close();
+        QVERIFY(openWindow<TForm6>(w, "Form6")->band(2).Memo->toPlainText().isEmpty());   // subject II has no texts
+        openWindow<TForm6>(w, "Form6")->close();
     }
 
     void listWithoutNumbersIsRefusedByStart()
@@ -284,11 +284,11 @@ private slots:
         editor->Memo1->setPlainText(QStringLiteral("Žiadne čísla otázok"));
         QTest::mouseClick(editor->Button1, Qt::LeftButton);
         QTRY_VERIFY(!editor);
-        QCOMPARE(w.subject(1).toEdit->text(), QStringLiteral("0"));
+        QCOMPARE(subjectControls(w, 1).toEdit->text(), QStringLiteral("0"));
 
-        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Button1"), Qt::LeftButton);
         QCOMPARE(f.prompts->warnings, QStringList{QStringLiteral("Chybné zadanie hodnoty!!!")});
-        QVERIFY(w.subject(1).toEdit->text().isEmpty());
+        QVERIFY(subjectControls(w, 1).toEdit->text().isEmpty());
         QVERIFY(!w.isDrawing());
         QVERIFY(f.history(1).isEmpty());
     }

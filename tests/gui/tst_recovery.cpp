@@ -43,7 +43,7 @@ QByteArray keptName(const QString &folder)
 
 void typeName(TForm1 &form, int k, const QString &name)
 {
-    typeInto(form.subject(k).nameEdit, name);
+    typeInto(subjectControls(form, k).nameEdit, name);
 }
 
 // An instance that keeps its copy in `folder`, starts a new generator, names
@@ -121,12 +121,12 @@ void TestRecovery::killedAfterStopIsRestored()
     QCOMPARE(f.form->windowTitle(), text::kTitlePrefix + text::kDefaultFileName);
     QCOMPARE(f.form->statusText(2), text::kStatusRestored);
     QVERIFY(f.form->state().OPEN);
-    QVERIFY(f.form->Button1->isEnabled());
-    QVERIFY(f.form->MenuItem3->isEnabled());
+    QVERIFY(control<QPushButton>(f.form, "Button1")->isEnabled());
+    QVERIFY(control<QAction>(f.form, "MenuItem3")->isEnabled());
     // Three draws of four subjects are in the history.
     for (int k = 1; k <= 4; ++k)
         QVERIFY(!f.history(k).isEmpty());
-    QCOMPARE(f.form->subject(2).nameEdit->text(), QStringLiteral("Fyzika"));
+    QCOMPARE(subjectControls(f.form, 2).nameEdit->text(), QStringLiteral("Fyzika"));
 
     // The restored copy is this instance's now: no other start offers it.
     QCOMPARE(recoveryFiles(folder).size(), 1);
@@ -219,7 +219,7 @@ void TestRecovery::endOfTheGenerator()
         FormFixture later;
         later.prompts->answers << true;
         QVERIFY(later.form->startRecovery(folder));
-        QCOMPARE(later.form->subject(1).nameEdit->text(), QStringLiteral("Zemepis"));
+        QCOMPARE(subjectControls(later.form, 1).nameEdit->text(), QStringLiteral("Zemepis"));
     }
 }
 
@@ -297,7 +297,7 @@ void TestRecovery::damagedCopyIsRefusedAndPutAside()
     QVERIFY2(f.prompts->errors.first().contains(aside), qPrintable(f.prompts->errors.first()));
     QVERIFY(f.prompts->errors.first().contains(QStringLiteral("poškodený")));
     QVERIFY(!f.form->state().OPEN);
-    QVERIFY(!f.form->GroupBox2->isVisible());
+    QVERIFY(!control<QGroupBox>(f.form, "GroupBox2")->isVisible());
     QVERIFY(recoveryFiles(dir.path()).isEmpty());
     QCOMPARE(QFileInfo(aside).size(), record_layout::kRecordSize - 1);
 }

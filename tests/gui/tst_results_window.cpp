@@ -22,7 +22,7 @@ void prepareDraw(FormFixture &f, int count, const QString &flags)
 {
     f.showGenerator(count);
     for (int j = 1; j <= kSubjects; ++j) {
-        const SubjectControls &s = f.form->subject(j);
+        const SubjectControls &s = subjectControls(f.form, j);
         s.activeBox->setChecked(flags[j - 1] == u'1');
         s.numberLabel->setText(s.activeBox->isChecked() ? QString::number(j) : QString());
     }
@@ -46,7 +46,7 @@ private slots:
         FormFixture f;
         prepareDraw(f, 1, "1000000000");
         f.form->openResultsWindow();
-        TForm6 *w = f.form->FORM6;
+        TForm6 *w = openWindow<TForm6>(f.form, "Form6");
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
 
@@ -126,7 +126,7 @@ private slots:
         FormFixture f;
         prepareDraw(f, count, active);
         f.form->openResultsWindow();
-        TForm6 *w = f.form->FORM6;
+        TForm6 *w = openWindow<TForm6>(f.form, "Form6");
         QVERIFY(QTest::qWaitForWindowExposed(w));
         settle(w);
 
@@ -156,7 +156,7 @@ private slots:
         FormFixture f;
         prepareDraw(f, 4, "0000111111");
         f.form->openResultsWindow();
-        TForm6 *w = f.form->FORM6;
+        TForm6 *w = openWindow<TForm6>(f.form, "Form6");
         for (int j = 1; j <= kSubjects; ++j) {
             QVERIFY(w->band(j).GroupBox->isHidden());
             QCOMPARE(w->band(j).GroupBox->maximumHeight(), 60);
@@ -193,13 +193,13 @@ private slots:
         FormFixture f;
         prepareDraw(f, 3, "0110000000");
         const int n = number.toInt();
-        f.form->subject(3).nameEdit->setText(name);
-        f.form->subject(3).numberLabel->setText(number);
+        subjectControls(f.form, 3).nameEdit->setText(name);
+        subjectControls(f.form, 3).numberLabel->setText(number);
         f.form->state().OTAZKYX.setText(3, n, slot);
         f.form->state().OTAZKYX.setText(2, n, "wrong row");   // subject II's row is not subject III's
         f.form->openResultsWindow();
 
-        const TForm6::Band &b = f.form->FORM6->band(3);
+        const TForm6::Band &b = openWindow<TForm6>(f.form, "Form6")->band(3);
         QCOMPARE(b.GroupBox->title(), caption);
         QCOMPARE(b.Label->text(), number);
         QCOMPARE(b.Memo->toPlainText(), memo);
@@ -210,15 +210,15 @@ private slots:
         FormFixture f;
         f.showGenerator(2);
         TForm1 &w = *f.form;
-        w.CheckBox11->setChecked(true);
+        control<QCheckBox>(w, "CheckBox11")->setChecked(true);
         w.state().OTAZKYX.setText(1, 3, "3: Tretia otázka");
-        w.subject(1).fromEdit->setText(QStringLiteral("3"));
-        w.subject(1).toEdit->setText(QStringLiteral("3"));
+        subjectControls(w, 1).fromEdit->setText(QStringLiteral("3"));
+        subjectControls(w, 1).toEdit->setText(QStringLiteral("3"));
 
         f.drawOnce();
         QVERIFY(!w.isDrawing());   // the START loop ended after STOP
         QCOMPARE(w.state().I, 1);
-        QPointer<TForm6> first = w.FORM6;
+        QPointer<TForm6> first = openWindow<TForm6>(w, "Form6");
         QVERIFY(first);
         QVERIFY(first->isVisible());
         QVERIFY(first->isEnabled());
@@ -232,10 +232,10 @@ private slots:
         QTRY_VERIFY(!first);
 
         f.drawOnce();   // START works again and opens a fresh window
-        QVERIFY(w.FORM6);
+        QVERIFY(openWindow<TForm6>(w, "Form6"));
         QVERIFY(!w.isEnabled());
         QCOMPARE(f.history(1), (QStringList{"3", "---", "3"}));
-        w.FORM6->close();
+        openWindow<TForm6>(w, "Form6")->close();
         QVERIFY(w.isEnabled());
     }
 
@@ -244,10 +244,10 @@ private slots:
         FormFixture f;
         f.showGenerator(4);
         f.drawOnce();
-        QVERIFY(!f.form->FORM6);
+        QVERIFY(!openWindow<TForm6>(f.form, "Form6"));
         QVERIFY(f.form->findChildren<TForm6 *>().isEmpty());
         QVERIFY(f.form->isEnabled());
-        QVERIFY(f.form->Button1->isEnabled());
+        QVERIFY(control<QPushButton>(f.form, "Button1")->isEnabled());
     }
 };
 

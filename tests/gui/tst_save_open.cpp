@@ -103,11 +103,11 @@ Snapshot snapshot(const FormFixture &f)
 {
     const TForm1 &w = *f.form;
     Snapshot s;
-    s.allowed = w.RadioButton1->isChecked();
+    s.allowed = control<QRadioButton>(w, "RadioButton1")->isChecked();
     s.count = w.subjectCount();
-    s.showTexts = w.CheckBox11->isChecked();
+    s.showTexts = control<QCheckBox>(w, "CheckBox11")->isChecked();
     for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &c = w.subject(k);
+        const SubjectControls &c = subjectControls(w, k);
         s.from << c.fromEdit->text();
         s.to << c.toEdit->text();
         s.names << c.nameEdit->text();
@@ -140,34 +140,34 @@ void compareSnapshots(const Snapshot &actual, const Snapshot &expected)
 // A generator that uses every field of the file, the three history layouts among them.
 void fillEveryControl(TForm1 &w)
 {
-    w.RadioButton1->setChecked(true);
-    w.subject(7).countButton->setChecked(true);
-    w.CheckBox11->setChecked(true);
+    control<QRadioButton>(w, "RadioButton1")->setChecked(true);
+    subjectControls(w, 7).countButton->setChecked(true);
+    control<QCheckBox>(w, "CheckBox11")->setChecked(true);
     for (int k = 1; k <= kSubjects; ++k)
-        w.subject(k).nameEdit->setText(QStringLiteral("Predmet č. %1").arg(k));
-    w.subject(1).nameEdit->setText(QStringLiteral("Slovenský jazyk a literatúra"));
-    w.subject(2).nameEdit->setText(QStringLiteral("Dejepis – ľudové povstania"));
-    w.subject(7).nameEdit->setText(QStringLiteral("Ťažká matematika"));
-    w.subject(2).fromEdit->setText(QStringLiteral("3"));
-    w.subject(2).toEdit->setText(QStringLiteral("250"));
-    w.subject(4).fromEdit->setText(QStringLiteral(" 7"));
-    w.subject(4).toEdit->setText(QStringLiteral("$1F"));
-    w.subject(6).fromEdit->setText(QStringLiteral("500"));
-    w.subject(6).toEdit->setText(QStringLiteral("500"));
-    w.subject(2).activeBox->setChecked(false);
-    w.subject(5).activeBox->setChecked(false);
+        subjectControls(w, k).nameEdit->setText(QStringLiteral("Predmet č. %1").arg(k));
+    subjectControls(w, 1).nameEdit->setText(QStringLiteral("Slovenský jazyk a literatúra"));
+    subjectControls(w, 2).nameEdit->setText(QStringLiteral("Dejepis – ľudové povstania"));
+    subjectControls(w, 7).nameEdit->setText(QStringLiteral("Ťažká matematika"));
+    subjectControls(w, 2).fromEdit->setText(QStringLiteral("3"));
+    subjectControls(w, 2).toEdit->setText(QStringLiteral("250"));
+    subjectControls(w, 4).fromEdit->setText(QStringLiteral(" 7"));
+    subjectControls(w, 4).toEdit->setText(QStringLiteral("$1F"));
+    subjectControls(w, 6).fromEdit->setText(QStringLiteral("500"));
+    subjectControls(w, 6).toEdit->setText(QStringLiteral("500"));
+    subjectControls(w, 2).activeBox->setChecked(false);
+    subjectControls(w, 5).activeBox->setChecked(false);
 
     // Layout A: one growing item of comma-terminated entries, far longer than a slot.
     QString growing;
     for (int i = 0; i < 60; ++i)
         growing += (i % 7 == 3 ? QStringLiteral("-") : QString::number(i * 37 % 500 + 1)) + u',';
-    w.subject(1).historyList->addItem(growing);
-    w.subject(2).historyList->addItems({"4", "17", "-", "9"});          // layout B
-    w.subject(3).historyList->addItems({"2", "3", "1", "---", "3", "-"}); // layout C
+    subjectControls(w, 1).historyList->addItem(growing);
+    subjectControls(w, 2).historyList->addItems({"4", "17", "-", "9"});          // layout B
+    subjectControls(w, 3).historyList->addItems({"2", "3", "1", "---", "3", "-"}); // layout C
     QStringList full;
     for (int i = 0; i < 500; ++i)
         full << (i % 50 == 49 ? QStringLiteral("---") : QString::number(i % 500 + 1));
-    w.subject(10).historyList->addItems(full);   // every slot of the file in use
+    subjectControls(w, 10).historyList->addItems(full);   // every slot of the file in use
 
     GeneratorState &state = w.state();
     state.kon(1) = 2;
@@ -185,30 +185,30 @@ void verifyOpenedState(const TForm1 &w)
     QCOMPARE(w.state().I, 0);
     for (int k = 1; k <= kSubjects; ++k)
         QCOMPARE(w.state().draw(k).counter, 0);
-    QVERIFY(w.GroupBox2->isVisible());
-    QVERIFY(w.GroupBox3->isVisible());
-    for (QAction *a : {w.MenuItem3, w.MenuItem7, w.MenuItem14, w.MenuItem16, w.MenuItem17,
-                       w.MenuItem4->menuAction(), w.MenuItem13->menuAction()})
+    QVERIFY(control<QGroupBox>(w, "GroupBox2")->isVisible());
+    QVERIFY(control<QGroupBox>(w, "GroupBox3")->isVisible());
+    for (QAction *a :
+         actionsNamed(w, {"MenuItem3", "MenuItem7", "MenuItem14", "MenuItem16", "MenuItem17", "MenuItem4", "MenuItem13"}))
         QVERIFY(a->isEnabled());
     for (int i = 1; i <= 5; ++i)
-        QVERIFY(w.SpeedButton[static_cast<size_t>(i)]->isEnabled());
-    QVERIFY(!w.SpeedButton[6]->isEnabled());
+        QVERIFY(speedButton(w, i)->isEnabled());
+    QVERIFY(!speedButton(w, 6)->isEnabled());
     QCOMPARE(w.statusText(2), kOpened);
 }
 
 void verifyClosedAfterFailedOpen(const TForm1 &w)
 {
     QVERIFY(!w.state().OPEN);
-    QVERIFY(w.GroupBox2->isHidden());
-    QVERIFY(w.GroupBox3->isHidden());
+    QVERIFY(control<QGroupBox>(w, "GroupBox2")->isHidden());
+    QVERIFY(control<QGroupBox>(w, "GroupBox3")->isHidden());
     for (int k = 1; k <= kSubjects; ++k)
-        QVERIFY(w.subject(k).panel->isHidden());
-    QVERIFY(!w.MenuItem3->isEnabled());
-    QVERIFY(!w.MenuItem7->isEnabled());
-    QVERIFY(!w.MenuItem13->menuAction()->isEnabled());
-    QVERIFY(!w.SpeedButton[3]->isEnabled());
-    QVERIFY(w.SpeedButton[1]->isEnabled());
-    QVERIFY(w.SpeedButton[2]->isEnabled());
+        QVERIFY(subjectControls(w, k).panel->isHidden());
+    QVERIFY(!control<QAction>(w, "MenuItem3")->isEnabled());
+    QVERIFY(!control<QAction>(w, "MenuItem7")->isEnabled());
+    QVERIFY(!control<QMenu>(w, "MenuItem13")->menuAction()->isEnabled());
+    QVERIFY(!speedButton(w, 3)->isEnabled());
+    QVERIFY(speedButton(w, 1)->isEnabled());
+    QVERIFY(speedButton(w, 2)->isEnabled());
 }
 
 bool lastItemInView(const QListWidget *list)
@@ -281,7 +281,7 @@ private slots:
         w.MenuItem6Click();
         f.prompts->saveNames << dir.filePath(chosen);
 
-        QTest::mouseClick(w.SpeedButton[3], Qt::LeftButton);
+        QTest::mouseClick(speedButton(w, 3), Qt::LeftButton);
         QCOMPARE(f.prompts->proposedSaveNames, QStringList{QStringLiteral("Novy.kvz")});
         QCOMPARE(QFileInfo(path).size(), layout::kRecordSize);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
@@ -360,7 +360,7 @@ private slots:
         w.MenuItem6Click();
         const QString remembered = dir.filePath(QStringLiteral("predtým.kvz"));
         w.MENOSUBORUKVZ = remembered;
-        w.subject(1).historyList->addItem(QStringLiteral("8"));
+        subjectControls(w, 1).historyList->addItem(QStringLiteral("8"));
         w.setStatusText(1, QStringLiteral("Uložené: skôr"));
         f.prompts->saveNames << path;
         SaveOutcome outcome;
@@ -428,11 +428,11 @@ private slots:
         writeAll(path, older);
         w.MenuItem6Click();
         w.MENOSUBORUKVZ = path;
-        w.subject(3).nameEdit->setText(QStringLiteral("Chémia"));
+        subjectControls(w, 3).nameEdit->setText(QStringLiteral("Chémia"));
         QStringList items;
         for (int i = 0; i < 501; ++i)
             items << QString::number(i % 10 + 1);
-        w.subject(3).historyList->addItems(items);
+        subjectControls(w, 3).historyList->addItems(items);
 
         QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Failed);
         QVERIFY(f.prompts->proposedSaveNames.isEmpty());   // refused before the dialog
@@ -442,7 +442,7 @@ private slots:
                  qPrintable(message));
         QVERIFY(readAll(path) == older);
         QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
-        QCOMPARE(w.subject(3).historyList->count(), 501);
+        QCOMPARE(subjectControls(w, 3).historyList->count(), 501);
     }
 
     void openRestoresWhatSaveWrote()
@@ -460,11 +460,11 @@ private slots:
 
         f.prompts->answers << true << false;   // New: "Otvoriť nový program?", not saved
         w.MenuItem6Click();
-        QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Zadaj názov predmetu"));
+        QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Zadaj názov predmetu"));
 
         f.prompts->answers << true << false;   // Close before Open, not saved
         f.prompts->openNames << path;
-        QTest::mouseClick(w.SpeedButton[2], Qt::LeftButton);
+        QTest::mouseClick(speedButton(w, 2), Qt::LeftButton);
         QCOMPARE(f.prompts->openDialogs, 1);
         compareSnapshots(snapshot(f), saved);
         if (QTest::currentTestFailed())
@@ -473,7 +473,7 @@ private slots:
         QCOMPARE(w.statusText(1), stamp);   // the stored moment, not the moment of opening
         QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - ") + path);
         QCOMPARE(w.MENOSUBORUKVZ, path);
-        QVERIFY(lastItemInView(w.subject(3).historyList));
+        QVERIFY(lastItemInView(subjectControls(w, 3).historyList));
 
         // Saved again, the file differs only in the save moment.
         const QString again = dir.filePath(QStringLiteral("znova.kvz"));
@@ -511,28 +511,28 @@ private slots:
         const QString path = recordFile(dir, QStringLiteral("g.kvz"), {record});
         // Left in the controls by an earlier generator.
         for (int i = 0; i < 20; ++i)
-            w.subject(1).historyList->addItem(QString::number(i + 1));
-        w.subject(2).historyList->addItems({"5", "6", "7"});
+            subjectControls(w, 1).historyList->addItem(QString::number(i + 1));
+        subjectControls(w, 2).historyList->addItems({"5", "6", "7"});
         w.state().draw(1).counter = 3;
 
         f.prompts->openNames << path;   // nothing open: no question before the dialog
-        w.MenuItem2->trigger();
+        control<QAction>(w, "MenuItem2")->trigger();
         QVERIFY(f.prompts->questions.isEmpty());
         verifyOpenedState(w);
         for (int k = 1; k <= kSubjects; ++k) {
-            QCOMPARE(w.subject(k).panel->isHidden(), k > shown);
-            QCOMPARE(w.subject(k).countButton->isChecked(), k == selected);
-            QCOMPARE(w.subject(k).nameEdit->text(), QStringLiteral("Zo súboru %1").arg(k));
-            QCOMPARE(w.subject(k).fromEdit->text(), QStringLiteral("2"));
-            QCOMPARE(w.subject(k).toEdit->text(), QStringLiteral("20"));
+            QCOMPARE(subjectControls(w, k).panel->isHidden(), k > shown);
+            QCOMPARE(subjectControls(w, k).countButton->isChecked(), k == selected);
+            QCOMPARE(subjectControls(w, k).nameEdit->text(), QStringLiteral("Zo súboru %1").arg(k));
+            QCOMPARE(subjectControls(w, k).fromEdit->text(), QStringLiteral("2"));
+            QCOMPARE(subjectControls(w, k).toEdit->text(), QStringLiteral("20"));
         }
         QCOMPARE(f.history(1), (QStringList{"4", "9", "13", "7", "1"}));
-        QVERIFY(lastItemInView(w.subject(1).historyList));
+        QVERIFY(lastItemInView(subjectControls(w, 1).historyList));
         QVERIFY(f.history(2).isEmpty());
         // The Active box's change handler ran.
-        QVERIFY(!w.subject(3).activeBox->isChecked());
-        QVERIFY(!w.subject(3).nameEdit->isEnabled());
-        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(!subjectControls(w, 3).activeBox->isChecked());
+        QVERIFY(!subjectControls(w, 3).nameEdit->isEnabled());
+        QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
         QCOMPARE(w.statusText(1), QStringLiteral("Uložené: ") + dateDashTimeText(kStoredMoment));
     }
 
@@ -546,7 +546,7 @@ private slots:
         const QString path = recordFile(dir, QStringLiteral("g.kvz"), {record});
         f.prompts->openNames << path;
         w.OtvorKVZClick();
-        QVERIFY(w.RadioButton2->isChecked());
+        QVERIFY(control<QRadioButton>(w, "RadioButton2")->isChecked());
         f.drawOnce();
         const QStringList first = f.history(1);
         QCOMPARE(first.size(), 3);
@@ -564,9 +564,9 @@ private slots:
         const QString path = recordFile(dir, QStringLiteral("dva.kvz"), {sampleRecord("2", "Prvý"), second});
         f.prompts->openNames << path;
         w.OtvorKVZClick();
-        QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Druhý"));
+        QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Druhý"));
         QCOMPARE(w.subjectCount(), 5);
-        QVERIFY(w.RadioButton1->isChecked());
+        QVERIFY(control<QRadioButton>(w, "RadioButton1")->isChecked());
     }
 
     void openFailureAppliesNothing_data()
@@ -600,7 +600,7 @@ private slots:
         w.MenuItem6Click();
         const QString remembered = dir.filePath(QStringLiteral("predtým.kvz"));
         w.MENOSUBORUKVZ = remembered;
-        w.subject(1).nameEdit->setText(QStringLiteral("Pôvodný"));
+        subjectControls(w, 1).nameEdit->setText(QStringLiteral("Pôvodný"));
         f.prompts->answers << true << false;
         f.prompts->openNames << path;
         w.OtvorKVZClick();
@@ -611,7 +611,7 @@ private slots:
         const QString message = f.prompts->errors.constFirst();
         QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
         verifyClosedAfterFailedOpen(w);
-        QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Pôvodný"));
+        QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Pôvodný"));
         // Nothing is open, and the window says so.
         QCOMPARE(w.MENOSUBORUKVZ, remembered);
         QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ"));
@@ -621,7 +621,7 @@ private slots:
         // The program goes on: New opens a generator without a question.
         w.MenuItem6Click();
         QVERIFY(w.state().OPEN);
-        QVERIFY(w.subject(1).panel->isVisible());
+        QVERIFY(subjectControls(w, 1).panel->isVisible());
     }
 
     // A name of 205 bytes is kept whole, shown from its beginning, and saved again
@@ -641,11 +641,11 @@ private slots:
         f.prompts->openNames << path;
         w.OtvorKVZClick();
 
-        QLineEdit *name = w.subject(1).nameEdit;
+        QLineEdit *name = subjectControls(w, 1).nameEdit;
         QCOMPARE(name->text().toUtf8(), longName);
-        QCOMPARE(w.subject(2).nameEdit->text().toUtf8(), diacritics);
+        QCOMPARE(subjectControls(w, 2).nameEdit->text().toUtf8(), diacritics);
         for (int k : {1, 2})
-            QCOMPARE(w.subject(k).nameEdit->cursorPosition(), 0);
+            QCOMPARE(subjectControls(w, k).nameEdit->cursorPosition(), 0);
         name->setFocus();
         name->end(false);
         QTest::keyClicks(name, QStringLiteral("xyz"));
@@ -698,7 +698,7 @@ private slots:
         w.OtvorKVZClick();
         QCOMPARE(f.prompts->openDialogs, dialogs);
         QCOMPARE(w.state().OPEN, stillOpen);
-        QCOMPARE(w.GroupBox3->isVisible(), stillOpen);
+        QCOMPARE(control<QGroupBox>(w, "GroupBox3")->isVisible(), stillOpen);
         QCOMPARE(f.prompts->errors.size(), saveFails ? 1 : 0);
     }
 
@@ -716,24 +716,24 @@ private slots:
             checked = true;
             QVERIFY(w.state().OPEN);
             QVERIFY(w.isFileBusy());
-            QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Pred otvorením"));
-            QVERIFY(w.Button1->isVisible() && w.Button1->isEnabled());
+            QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Pred otvorením"));
+            QVERIFY(control<QPushButton>(w, "Button1")->isVisible() && control<QPushButton>(w, "Button1")->isEnabled());
             // Should START get through, its first pass wait stops it again.
             f.waits->onWait(1, [&] {
                 drew = w.isDrawing();
                 if (drew)
                     w.Button2Click();
             });
-            QTest::mouseClick(w.Button1, Qt::LeftButton);
-            QTest::mouseClick(w.SpeedButton[1], Qt::LeftButton);      // New
+            QTest::mouseClick(control<QPushButton>(w, "Button1"), Qt::LeftButton);
+            QTest::mouseClick(speedButton(w, 1), Qt::LeftButton);      // New
             QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);     // New's shortcut
-            w.MenuItem6->trigger();
-            w.MenuItem2->trigger();                                  // Open again
-            w.MenuItem3->trigger();                                  // Save
+            control<QAction>(w, "MenuItem6")->trigger();
+            control<QAction>(w, "MenuItem2")->trigger();                                  // Open again
+            control<QAction>(w, "MenuItem3")->trigger();                                  // Save
             w.Button3Click();                                        // CLEAR
             QVERIFY(!w.close());                                     // no close query meanwhile
         });
-        w.subject(1).nameEdit->setText(QStringLiteral("Pred otvorením"));
+        subjectControls(w, 1).nameEdit->setText(QStringLiteral("Pred otvorením"));
         f.prompts->answers << true << false;
         f.prompts->openNames << path;
         w.OtvorKVZClick();
@@ -746,7 +746,7 @@ private slots:
         QCOMPARE(f.prompts->openDialogs, 1);
         QVERIFY(!w.isFileBusy());
         verifyOpenedState(w);
-        QCOMPARE(w.subject(1).nameEdit->text(), QStringLiteral("Zo súboru 1"));
+        QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Zo súboru 1"));
         QCOMPARE(w.subjectCount(), 3);
         QCOMPARE(f.history(1), (QStringList{"4", "9", "13", "7", "1"}));
         QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - ") + path);
@@ -783,8 +783,8 @@ private slots:
                 if (drew)
                     w.Button2Click();
             });
-            QTest::mouseClick(w.Button1, Qt::LeftButton);
-            QTest::mouseClick(w.SpeedButton[1], Qt::LeftButton);   // New would ask
+            QTest::mouseClick(control<QPushButton>(w, "Button1"), Qt::LeftButton);
+            QTest::mouseClick(speedButton(w, 1), Qt::LeftButton);   // New would ask
             QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);  // Close would ask
             QVERIFY(!w.close());                                  // the close box
         };

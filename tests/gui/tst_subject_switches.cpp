@@ -15,8 +15,8 @@ enum class Report { ByQt, SelectionFirst, DeselectionFirst };
 // notifications delivered in the given order.
 void selectCount(TForm1 &w, int k, Report report)
 {
-    QRadioButton *now = w.subject(w.subjectCount()).countButton;
-    QRadioButton *next = w.subject(k).countButton;
+    QRadioButton *now = subjectControls(w, w.subjectCount()).countButton;
+    QRadioButton *next = subjectControls(w, k).countButton;
     if (report == Report::ByQt) {
         QTest::mouseClick(next, Qt::LeftButton);
         return;
@@ -39,14 +39,14 @@ QString shownPanels(const TForm1 &w)
 {
     QString shown;
     for (int k = 1; k <= kSubjects; ++k)
-        shown += w.subject(k).panel->isVisible() ? u'1' : u'0';
+        shown += subjectControls(w, k).panel->isVisible() ? u'1' : u'0';
     return shown;
 }
 
 void setActive(TForm1 &w, const QString &flags)
 {
     for (int k = 1; k <= kSubjects; ++k)
-        w.subject(k).activeBox->setChecked(flags[k - 1] == u'1');
+        subjectControls(w, k).activeBox->setChecked(flags[k - 1] == u'1');
 }
 
 bool editable(const SubjectControls &s)
@@ -94,7 +94,7 @@ private slots:
 
         QCOMPARE(f.form->subjectCount(), k);
         QCOMPARE(shownPanels(*f.form), QString(k, u'1') + QString(kSubjects - k, u'0'));
-        QVERIFY(f.form->Button1->isEnabled());
+        QVERIFY(control<QPushButton>(f.form, "Button1")->isEnabled());
     }
 
     void startFollowsActiveShownSubjects_data()
@@ -122,8 +122,8 @@ private slots:
         FormFixture f;
         f.showGenerator(10);
         setActive(*f.form, active);
-        QTest::mouseClick(f.form->subject(count).countButton, Qt::LeftButton);
-        QCOMPARE(f.form->Button1->isEnabled(), start);
+        QTest::mouseClick(subjectControls(f.form, count).countButton, Qt::LeftButton);
+        QCOMPARE(control<QPushButton>(f.form, "Button1")->isEnabled(), start);
     }
 
     void clearingAndTickingActiveBoxes()
@@ -132,23 +132,23 @@ private slots:
         f.showGenerator(3);   // I..III shown; IV..X hidden but active
         TForm1 &w = *f.form;
 
-        QTest::mouseClick(w.subject(1).activeBox, Qt::LeftButton);
-        QVERIFY(locked(w.subject(1)));
-        QVERIFY(w.Button1->isEnabled());
+        QTest::mouseClick(subjectControls(w, 1).activeBox, Qt::LeftButton);
+        QVERIFY(locked(subjectControls(w, 1)));
+        QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
 
-        w.subject(2).activeBox->setChecked(false);
-        QVERIFY(w.Button1->isEnabled());
-        w.subject(3).activeBox->setChecked(false);   // the last active shown subject
-        QVERIFY(!w.Button1->isEnabled());
-        QVERIFY(locked(w.subject(3)));
+        subjectControls(w, 2).activeBox->setChecked(false);
+        QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
+        subjectControls(w, 3).activeBox->setChecked(false);   // the last active shown subject
+        QVERIFY(!control<QPushButton>(w, "Button1")->isEnabled());
+        QVERIFY(locked(subjectControls(w, 3)));
 
-        QTest::mouseClick(w.subject(2).activeBox, Qt::LeftButton);   // ticking enables at once
-        QVERIFY(w.Button1->isEnabled());
-        QVERIFY(editable(w.subject(2)));
-        QVERIFY(locked(w.subject(1)));
+        QTest::mouseClick(subjectControls(w, 2).activeBox, Qt::LeftButton);   // ticking enables at once
+        QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
+        QVERIFY(editable(subjectControls(w, 2)));
+        QVERIFY(locked(subjectControls(w, 1)));
 
         // The question button and the number stay as they were.
-        QVERIFY(w.subject(1).questionButton->isEnabled());
+        QVERIFY(subjectControls(w, 1).questionButton->isEnabled());
     }
 
     void repetitionSwitchResetsCountersOnRealChange_data()
@@ -175,10 +175,10 @@ private slots:
         }
         for (const QString &name : clicks)
             QTest::mouseClick(w.findChild<QRadioButton *>(name), Qt::LeftButton);
-        w.RadioButton2->setChecked(true);   // selecting the selected one again from code
+        control<QRadioButton>(w, "RadioButton2")->setChecked(true);   // selecting the selected one again from code
 
-        QVERIFY(w.RadioButton2->isChecked());
-        QVERIFY(!w.RadioButton1->isChecked());
+        QVERIFY(control<QRadioButton>(w, "RadioButton2")->isChecked());
+        QVERIFY(!control<QRadioButton>(w, "RadioButton1")->isChecked());
         for (int k = 1; k <= kSubjects; ++k) {
             QCOMPARE(w.state().draw(k).counter, reset ? 0 : k);
             QCOMPARE(w.state().draw(k).entry(1), 100 + k);   // tables are left alone
@@ -212,13 +212,13 @@ private slots:
         for (const QString &name : clicks)
             QTest::mouseClick(w.findChild<QRadioButton *>(name), Qt::LeftButton);
 
-        QCOMPARE(w.RadioButton1->isChecked(), allowed);
-        QCOMPARE(w.RadioButton2->isChecked(), !allowed);
+        QCOMPARE(control<QRadioButton>(w, "RadioButton1")->isChecked(), allowed);
+        QCOMPARE(control<QRadioButton>(w, "RadioButton2")->isChecked(), !allowed);
         int selected = 0;
         for (int k = 1; k <= kSubjects; ++k)
-            selected += w.subject(k).countButton->isChecked() ? 1 : 0;
+            selected += subjectControls(w, k).countButton->isChecked() ? 1 : 0;
         QCOMPARE(selected, 1);
-        QVERIFY(w.subject(count).countButton->isChecked());
+        QVERIFY(subjectControls(w, count).countButton->isChecked());
         QCOMPARE(shownPanels(w), QString(count, u'1') + QString(kSubjects - count, u'0'));
     }
 
@@ -236,17 +236,17 @@ private slots:
         FormFixture f;
         f.showGenerator(2);
         TForm1 &w = *f.form;
-        w.subject(2).activeBox->setChecked(false);
+        subjectControls(w, 2).activeBox->setChecked(false);
         f.drawOnce();
         const QString first = f.number(1);
         QCOMPARE(f.history(1), QStringList{first});
         QCOMPARE(f.history(2), QStringList{"-"});
 
         if (switchTwice) {
-            QTest::mouseClick(w.RadioButton1, Qt::LeftButton);
-            QTest::mouseClick(w.RadioButton2, Qt::LeftButton);
+            QTest::mouseClick(control<QRadioButton>(w, "RadioButton1"), Qt::LeftButton);
+            QTest::mouseClick(control<QRadioButton>(w, "RadioButton2"), Qt::LeftButton);
         }
-        w.subject(2).activeBox->setChecked(true);
+        subjectControls(w, 2).activeBox->setChecked(true);
         f.drawOnce();
 
         const QString second = f.number(1);
@@ -275,7 +275,7 @@ private slots:
         }};
         for (int k = 3; k <= 5; ++k) {
             const Kept &v = kept[static_cast<size_t>(k - 3)];
-            const SubjectControls &s = w.subject(k);
+            const SubjectControls &s = subjectControls(w, k);
             s.nameEdit->setText(v.name);
             s.fromEdit->setText(v.from);
             s.toEdit->setText(v.to);
@@ -284,16 +284,16 @@ private slots:
             s.activeBox->setChecked(v.active);
         }
 
-        QTest::mouseClick(w.subject(2).countButton, Qt::LeftButton);
+        QTest::mouseClick(subjectControls(w, 2).countButton, Qt::LeftButton);
         QCOMPARE(shownPanels(w), QStringLiteral("1100000000"));
         f.drawOnce();   // a draw with two subjects leaves III..V alone
-        QTest::mouseClick(w.subject(5).countButton, Qt::LeftButton);
+        QTest::mouseClick(subjectControls(w, 5).countButton, Qt::LeftButton);
 
         QCOMPARE(shownPanels(w), QStringLiteral("1111100000"));
-        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
         for (int k = 3; k <= 5; ++k) {
             const Kept &v = kept[static_cast<size_t>(k - 3)];
-            const SubjectControls &s = w.subject(k);
+            const SubjectControls &s = subjectControls(w, k);
             QCOMPARE(s.nameEdit->text(), v.name);
             QCOMPARE(s.fromEdit->text(), v.from);
             QCOMPARE(s.toEdit->text(), v.to);

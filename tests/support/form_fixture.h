@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 #include "support/scripted_prompts.h"
 #include "support/scripted_waits.h"
+#include "support/window_controls.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -55,10 +56,10 @@ struct FormFixture
     // Shows the panels as an open generator does.
     void showGenerator(int count = 4)
     {
-        form->GroupBox2->show();
-        form->GroupBox3->show();
+        control<QGroupBox>(form, "GroupBox2")->show();
+        control<QGroupBox>(form, "GroupBox3")->show();
         form->subjectCountChange(count);
-        form->subject(count).countButton->setChecked(true);
+        subjectControls(form, count).countButton->setChecked(true);
         form->state().OPEN = true;
     }
 
@@ -66,12 +67,12 @@ struct FormFixture
     // wait after the given pass (after about as many times 10 ms with real waits).
     void drawOnce(int passes = 6)
     {
-        const auto stop = [this] { QTest::mouseClick(form->Button2, Qt::LeftButton); };
+        const auto stop = [this] { QTest::mouseClick(control<QPushButton>(form, "Button2"), Qt::LeftButton); };
         if (waits)
             waits->onWait(passes, stop);
         else
             QTimer::singleShot(passes * 10, form.get(), stop);
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(form, "Button1"), Qt::LeftButton);
     }
 
     // Runs `action` inside the START loop's wait after the given pass; real
@@ -87,13 +88,13 @@ struct FormFixture
     QStringList history(int k) const
     {
         QStringList items;
-        const QListWidget *list = form->subject(k).historyList;
+        const QListWidget *list = subjectControls(form, k).historyList;
         for (int i = 0; i < list->count(); ++i)
             items << list->item(i)->text();
         return items;
     }
 
-    QString number(int k) const { return form->subject(k).numberLabel->text(); }
+    QString number(int k) const { return subjectControls(form, k).numberLabel->text(); }
 };
 
 } // namespace kvz::testing

@@ -17,6 +17,7 @@
 #include <cstdio>
 
 using namespace kvz;
+using namespace kvz::testing;
 
 int main(int argc, char *argv[])
 {
@@ -33,10 +34,10 @@ int main(int argc, char *argv[])
     form.MenuItem6Click();   // New
     const char *names[] = {"Matematika", "Fyzika", "Chémia", "Biológia"};
     for (int k = 1; k <= 4; ++k)
-        testing::typeInto(form.subject(k).nameEdit, QString::fromUtf8(names[k - 1]));
+        testing::typeInto(subjectControls(form, k).nameEdit, QString::fromUtf8(names[k - 1]));
     for (int draw = 0; draw < 3; ++draw) {
-        QTimer::singleShot(60, &form, [&form] { QTest::mouseClick(form.Button2, Qt::LeftButton); });
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTimer::singleShot(60, &form, [&form] { QTest::mouseClick(control<QPushButton>(form, "Button2"), Qt::LeftButton); });
+        QTest::mouseClick(control<QPushButton>(form, "Button1"), Qt::LeftButton);
     }
     std::printf("%s\nSTOPPED\n", testing::controlSnapshot(form).constData());
     std::fflush(stdout);

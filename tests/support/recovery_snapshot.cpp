@@ -1,4 +1,5 @@
 #include "support/recovery_snapshot.h"
+#include "support/window_controls.h"
 
 #include "app/tform1.h"
 
@@ -15,7 +16,7 @@ QByteArray controlSnapshot(const TForm1 &form)
 {
     QJsonArray subjects;
     for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = form.subject(k);
+        const SubjectControls &s = subjectControls(form, k);
         QJsonArray history;
         for (int i = 0; i < s.historyList->count(); ++i)
             history.append(s.historyList->item(i)->text());
@@ -27,7 +28,7 @@ QByteArray controlSnapshot(const TForm1 &form)
     }
     const QJsonObject all{{QStringLiteral("repetition"), form.repetitionAllowed()},
                           {QStringLiteral("count"), form.subjectCount()},
-                          {QStringLiteral("showTexts"), form.CheckBox11->isChecked()},
+                          {QStringLiteral("showTexts"), control<QCheckBox>(form, "CheckBox11")->isChecked()},
                           {QStringLiteral("subjects"), subjects}};
     return QJsonDocument(all).toJson(QJsonDocument::Compact);
 }
