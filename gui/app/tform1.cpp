@@ -10,7 +10,6 @@
 #include "app/widget_style.h"
 #include "engine/draw_cycle.h"
 #include "engine/event_loop_waits.h"
-#include "recovery/recovery_keeper.h"
 
 #include <QAction>
 #include <QButtonGroup>

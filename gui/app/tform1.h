@@ -7,7 +7,9 @@
 // draw rules and the random source, range syntax, the generator record and its
 // file codec, the question-list parser, the protocol layout, the recovery store.
 // gui/<subsystem>/ holds the windows in kvz_gui, and includes only go from gui/
-// to core/.
+// to core/. Within gui/, the subsystems include gui/app (this window) and not
+// the other way round: the window owns the recovery keeper through a deleter
+// defined beside it, and the draw cycle's state is plain data in core/engine.
 //
 // TForm1 is the main window. Its command handlers keep the names the program's
 // documents use (Button1Click is START) and are defined in the folder of their
@@ -70,6 +72,12 @@ class TForm7;
 namespace kvz {
 class InformationWindows;
 class RecoveryKeeper;
+// Ends a keeper where its type is known (gui/recovery), so that the window
+// needs no header of the recovery's windows part.
+struct RecoveryKeeperDeleter
+{
+    void operator()(RecoveryKeeper *keeper) const;
+};
 struct DrawCycle;
 struct TGeneratorRecord;
 }
@@ -212,7 +220,7 @@ private:
     std::unique_ptr<kvz::Waits> m_waits;
     std::unique_ptr<kvz::DrawCycle> m_draw;
     bool m_fileBusy = false;   // Save or Open is waiting; see isFileBusy()
-    std::unique_ptr<kvz::RecoveryKeeper> m_recovery;   // none until startRecovery()
+    std::unique_ptr<kvz::RecoveryKeeper, kvz::RecoveryKeeperDeleter> m_recovery;   // none until startRecovery()
     kvz::InformationWindows *m_informationWindows = nullptr;   // child of this window, made when first needed
 
     // ---- the window's controls, named as the program's documents name them

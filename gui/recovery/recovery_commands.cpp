@@ -11,7 +11,7 @@ using namespace kvz;
 
 bool TForm1::startRecovery(const QString &folder)
 {
-    m_recovery = std::make_unique<RecoveryKeeper>(*this, folder);
+    m_recovery.reset(new RecoveryKeeper(*this, folder));
     RecoveryKeeper *keeper = m_recovery.get();
     // Edits by the user; the program's own changes come with a command that writes at once.
     for (const SubjectControls &s : m_subjects) {

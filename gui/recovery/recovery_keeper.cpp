@@ -126,4 +126,9 @@ void RecoveryKeeper::reportFailure(const QString &reason)
     m_form.setStatusText(2, text::kStatusRecoveryFailed.arg(reason));
 }
 
+void RecoveryKeeperDeleter::operator()(RecoveryKeeper *keeper) const
+{
+    delete keeper;
+}
+
 } // namespace kvz
