@@ -4,7 +4,7 @@
 // with the archive. Medians over three runs of 15 cycles.
 #include "app/subject_controls.h"
 #include "app/style_table.h"
-#include "app/tform1.h"
+#include "window/tform1.h"
 #include "tests/support/window_controls.h"
 #include "bench/support/process_figures.h"
 #include "bench/support/window_setup.h"

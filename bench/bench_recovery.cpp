@@ -4,7 +4,7 @@
 // Target: the window's thread spends at most 50 ms per copy; the copy is on
 // disk within 1 s of STOP.
 #include "app/style_table.h"
-#include "app/tform1.h"
+#include "window/tform1.h"
 #include "tests/support/window_controls.h"
 #include "recovery/recovery_store.h"
 #include "recovery/recovery_writer.h"

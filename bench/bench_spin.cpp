@@ -8,7 +8,7 @@
 // on this display sets for ten changing numbers.
 #include "app/subject_controls.h"
 #include "app/style_table.h"
-#include "app/tform1.h"
+#include "window/tform1.h"
 #include "tests/support/window_controls.h"
 #include "engine/cakaj.h"
 #include "engine/pass_pacer.h"

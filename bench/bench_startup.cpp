@@ -3,8 +3,8 @@
 // the CPU the process spent until then, and the peak resident memory once it has
 // settled. Each variant runs as a child process of this one, alternately, five
 // times; the figures are medians.
-#include "app/program_start.h"
-#include "app/tform1.h"
+#include "window/program_start.h"
+#include "window/tform1.h"
 #include "app/ui_texts.h"
 #include "bench/support/process_figures.h"
 #include "bench/support/window_setup.h"

@@ -3,11 +3,15 @@
 # other in a circle:
 #   core/app                  the base: nothing of another folder
 #   core/<subsystem>          core/app, and core/files for core/recovery
-#   gui/app (the window)      anything of core/, nothing of another gui/ folder
-#   gui/<subsystem>           anything of core/, gui/app and its own folder
+#   gui/app                   anything of core/, nothing of another gui/ folder:
+#                             the controls, styles, seams and the window's view
+#   gui/<subsystem>           anything of core/, gui/app and its own folder, and
+#                             gui/files for gui/recovery
+#   gui/window (the window)   anything: it puts the subsystems together
 # A quoted include is placed by where its file is; others are not ours.
 set(core_below_app "")
 set(core_below_recovery app files)
+set(gui_below_recovery app files)
 file(GLOB_RECURSE sources ${SOURCE_DIR}/core/*.h ${SOURCE_DIR}/core/*.cpp ${SOURCE_DIR}/gui/*.h ${SOURCE_DIR}/gui/*.cpp)
 set(problems "")
 foreach(file IN LISTS sources)
@@ -50,8 +54,13 @@ foreach(file IN LISTS sources)
           set(allowed TRUE)
         endif()
       endif()
-    elseif(target_tree STREQUAL "core")
+    elseif(target_tree STREQUAL "core" OR folder STREQUAL "window")
       set(allowed TRUE)
+    elseif(folder STREQUAL "recovery")
+      list(FIND gui_below_recovery ${target_folder} found)
+      if(found GREATER -1)
+        set(allowed TRUE)
+      endif()
     elseif(NOT folder STREQUAL "app" AND target_folder STREQUAL "app")
       set(allowed TRUE)
     endif()

@@ -1,7 +1,7 @@
 #include "bench/support/window_setup.h"
 
 #include "app/subject_controls.h"
-#include "app/tform1.h"
+#include "window/tform1.h"
 #include "tests/support/window_controls.h"
 
 #include <QCheckBox>

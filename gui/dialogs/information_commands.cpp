@@ -1,74 +1,54 @@
-// The "O programe" commands of the main window: the information windows and
-// the manuals.
-#include "app/tform1.h"
+#include "dialogs/information_commands.h"
 
+#include "app/prompts.h"
+#include "app/window_view.h"
+#include "engine/command_gate.h"
 #include "dialogs/document_lookup.h"
 #include "dialogs/information_texts.h"
-#include "dialogs/information_windows.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QLabel>
 #include <QUrl>
+#include <QWidget>
 
-using namespace kvz;
+namespace kvz {
 
 namespace {
 constexpr qint32 kShowNormal = 1;
 } // namespace
 
-InformationWindows &TForm1::informationWindows()
+InformationCommands::InformationCommands(WindowView &window, std::function<QString()> versionText)
+    : m_window(window)
+    , m_versionText(std::move(versionText))
 {
-    if (!m_informationWindows) {
+}
+
+InformationWindows &InformationCommands::windows()
+{
+    if (!m_windows) {
         InformationWindows::Environment environment;
-        environment.owner = this;
-        environment.versionText = [this] { return Label4->text(); };
-        environment.openUrl = [this](const QUrl &url) { return prompts().openUrl(url); };
-        m_informationWindows = new InformationWindows(m_state, std::move(environment), this);
+        environment.owner = &m_window.widget();
+        environment.versionText = m_versionText;
+        environment.openUrl = [this](const QUrl &url) { return m_window.prompts().openUrl(url); };
+        m_windows = new InformationWindows(m_window.state(), std::move(environment), &m_window.widget());
     }
-    return *m_informationWindows;
+    return *m_windows;
 }
 
-void TForm1::closeInformationWindows()
+void InformationCommands::open(InformationWindows::Window which)
 {
-    informationWindows().closeAll();
-}
-
-void TForm1::MenuItem10Click()
-{
-    if (!mayRun(Command::InformationWindow))
+    if (!m_window.mayRun(Command::InformationWindow))
         return;
-    informationWindows().open(InformationWindows::Window::Terms);
+    windows().open(which);
 }
 
-void TForm1::MenuItem11Click()
+void InformationCommands::openManual(const QString &document)
 {
-    if (!mayRun(Command::InformationWindow))
+    if (!m_window.mayRun(Command::Manual))
         return;
-    informationWindows().open(InformationWindows::Window::Contact);
-}
-
-void TForm1::MenuItem21Click()
-{
-    if (!mayRun(Command::InformationWindow))
-        return;
-    informationWindows().open(InformationWindows::Window::About);
-}
-
-void TForm1::MenuItem19Click()
-{
-    if (!mayRun(Command::Manual))
-        return;
-    ExecApp(dialog_text::kManualPdf, QString(), dialog_text::kHelpFolder, kShowNormal);
-}
-
-void TForm1::MenuItem20Click()
-{
-    if (!mayRun(Command::Manual))
-        return;
-    ExecApp(dialog_text::kManualChm, QString(), dialog_text::kHelpFolder, kShowNormal);
+    ExecApp(document, QString(), dialog_text::kHelpFolder, kShowNormal);
 }
 
 // Opens FILENAME, found in DEFAULTDIR, in the desktop's application for it. A
@@ -79,7 +59,7 @@ void TForm1::MenuItem20Click()
 // SHOWCMD change nothing. Returns kExecAppDone, or the reason it could not:
 // the file or folder is missing (as below the working directory), or the
 // desktop has no application for it; either is also told to the user.
-quint32 TForm1::ExecApp(const QString &FILENAME, const QString &PARAMS, const QString &DEFAULTDIR, qint32 SHOWCMD)
+quint32 InformationCommands::ExecApp(const QString &FILENAME, const QString &PARAMS, const QString &DEFAULTDIR, qint32 SHOWCMD)
 {
     Q_UNUSED(PARAMS);
     Q_UNUSED(SHOWCMD);
@@ -92,12 +72,14 @@ quint32 TForm1::ExecApp(const QString &FILENAME, const QString &PARAMS, const QS
         for (const QString &base : bases)
             searched << QDir::toNativeSeparators(QFileInfo(lookUpDocument(FILENAME, DEFAULTDIR, base).path).absolutePath());
         searched.removeDuplicates();
-        prompts().warning(this, dialog_text::kDocumentNotFound.arg(execAppText(FILENAME), searched.join(u'\n')));
+        m_window.prompts().warning(&m_window.widget(), dialog_text::kDocumentNotFound.arg(execAppText(FILENAME), searched.join(u'\n')));
         return document.code;
     }
-    if (!prompts().openUrl(QUrl::fromLocalFile(document.path))) {
-        prompts().warning(this, dialog_text::kDocumentNotOpened.arg(QDir::toNativeSeparators(document.path)));
+    if (!m_window.prompts().openUrl(QUrl::fromLocalFile(document.path))) {
+        m_window.prompts().warning(&m_window.widget(), dialog_text::kDocumentNotOpened.arg(QDir::toNativeSeparators(document.path)));
         return kExecAppNoApplication;
     }
     return kExecAppDone;
 }
+
+} // namespace kvz

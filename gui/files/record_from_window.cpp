@@ -1,37 +1,11 @@
 #include "files/record_from_window.h"
 
-#include "app/tform1.h"
 #include "app/style_table.h"
 #include "files/ole_date_time.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
-
-using namespace kvz;
-
-TGeneratorRecord TForm1::generatorRecord() const
-{
-    TGeneratorRecord record;
-    record.RADIOB1 = repetitionAllowed();
-    record.RADIOB2 = QByteArray::number(subjectCount());
-    for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = subject(k);
-        TGeneratorSubject &stored = record.subject(k);
-        stored.from = s.fromEdit->text().toUtf8();
-        stored.to = s.toEdit->text().toUtf8();
-        stored.name = s.nameEdit->text().toUtf8();
-        stored.active = s.activeBox->isChecked();
-        const int items = s.historyList->count();
-        stored.history.reserve(items);
-        for (int i = 0; i < items; ++i)
-            stored.history.append(s.historyList->item(i)->text().toUtf8());
-    }
-    record.RADIOB65 = RecordQuestionTexts::fromTable(m_state.OTAZKYX);
-    record.RADIOB66 = m_state.KON;
-    record.RADIOB67 = CheckBox11->isChecked();
-    return record;
-}
 
 namespace kvz {
 

@@ -7,7 +7,7 @@
 
 namespace kvz {
 
-// The save moment of a record made by TForm1::generatorRecord().
+// The save moment of a record made by GeneratorFiles::record().
 void stampSaveMoment(TGeneratorRecord &record, const QDateTime &moment);
 
 // Subject controls take a stored subject: the three edits, the Active box (its

@@ -1,6 +1,10 @@
-// The two print-outs of the main window.
-#include "app/tform1.h"
+#include "print/print_commands.h"
 
+#include "app/prompts.h"
+#include "app/settings_controls.h"
+#include "app/subject_controls.h"
+#include "app/window_view.h"
+#include "engine/command_gate.h"
 #include "print/protocol_layout.h"
 #include "print/protocol_printer.h"
 #include "print/window_picture.h"
@@ -13,7 +17,7 @@
 #include <QPrinter>
 #include <QRadioButton>
 
-using namespace kvz;
+namespace kvz {
 
 namespace {
 
@@ -33,40 +37,54 @@ ProtocolSubject protocolSubjectOf(const SubjectControls &s)
 
 } // namespace
 
-void TForm1::SpeedButton4Click()
+PrintCommands::PrintCommands(WindowView &window)
+    : m_window(window)
 {
-    if (!mayRun(Command::PrintText))
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!prompts().setUpPrinter(this, printer))
-        return;
-    // The protocol's texts as the window shows them now.
-    ProtocolSource source;
-    source.title = windowTitle();
-    source.savedAt = statusText(1);
-    source.printedAt = printMomentText(QDateTime::currentDateTime());
-    source.settingsCaption = GroupBox2->title();
-    source.repetitionCaption = (repetitionAllowed() ? RadioButton1 : RadioButton2)->text();
-    source.countCaption = GroupBox5->title();
-    const int count = subjectCount();
-    source.countDigit = countLabel(count)->text();
-    for (int k = 1; k <= count; ++k)
-        source.subjects << protocolSubjectOf(subject(k));
-    QString error;
-    const QList<ProtocolLine> lines = protocolLines(source, protocolLineFits(printer));
-    if (!printProtocol(printer, lines, &error))
-        prompts().error(this, error);
 }
 
-void TForm1::MenuItem18Click()
+std::unique_ptr<QPrinter> PrintCommands::preparedPrinter(Command command)
 {
-    if (!mayRun(Command::PrintPicture))
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!prompts().setUpPrinter(this, printer))
-        return;
-    const QPixmap picture = windowPicture(*this);
-    QString error;
-    if (!printWindowPicture(printer, picture, &error))
-        prompts().error(this, error);
+    if (!m_window.mayRun(command))
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_window.prompts().setUpPrinter(&m_window.widget(), *printer))
+        return nullptr;
+    return printer;
 }
+
+void PrintCommands::printText()
+{
+    const std::unique_ptr<QPrinter> printer = preparedPrinter(Command::PrintText);
+    if (!printer)
+        return;
+    // The protocol's texts as the window shows them now.
+    const SettingsControls &settings = m_window.settings();
+    ProtocolSource source;
+    source.title = m_window.widget().windowTitle();
+    source.savedAt = m_window.statusText(1);
+    source.printedAt = printMomentText(QDateTime::currentDateTime());
+    source.settingsCaption = settings.GroupBox2->title();
+    source.repetitionCaption = (m_window.repetitionAllowed() ? settings.RadioButton1 : settings.RadioButton2)->text();
+    source.countCaption = settings.GroupBox5->title();
+    const int count = m_window.subjectCount();
+    source.countDigit = settings.countLabels[static_cast<size_t>(count - 1)]->text();
+    for (int k = 1; k <= count; ++k)
+        source.subjects << protocolSubjectOf(m_window.subject(k));
+    QString error;
+    const QList<ProtocolLine> lines = protocolLines(source, protocolLineFits(*printer));
+    if (!printProtocol(*printer, lines, &error))
+        m_window.prompts().error(&m_window.widget(), error);
+}
+
+void PrintCommands::printPicture()
+{
+    const std::unique_ptr<QPrinter> printer = preparedPrinter(Command::PrintPicture);
+    if (!printer)
+        return;
+    const QPixmap picture = windowPicture(m_window.widget());
+    QString error;
+    if (!printWindowPicture(*printer, picture, &error))
+        m_window.prompts().error(&m_window.widget(), error);
+}
+
+} // namespace kvz

@@ -1,16 +1,21 @@
 #include "recovery/recovery_keeper.h"
 
 #include "app/date_time_text.h"
-#include "app/tform1.h"
+#include "app/generator_state.h"
+#include "app/prompts.h"
 #include "app/ui_texts.h"
+#include "app/window_view.h"
+#include "files/generator_files.h"
 #include "recovery/recovery_texts.h"
 
 #include <QDir>
+#include <QWidget>
 
 namespace kvz {
 
-RecoveryKeeper::RecoveryKeeper(TForm1 &form, const QString &folder)
-    : m_form(form)
+RecoveryKeeper::RecoveryKeeper(WindowView &window, GeneratorFiles &files, const QString &folder)
+    : m_window(window)
+    , m_files(files)
     , m_store(folder)
     , m_writer(m_store)
 {
@@ -49,19 +54,19 @@ bool RecoveryKeeper::offer(const QString &id)
     if (!read.ok) {
         const QString path = m_store.recordPathOf(id);
         const QString aside = m_store.putAside(id);
-        m_form.prompts().error(&m_form, text::kRecoveryRefused.arg(QDir::toNativeSeparators(path), read.reason,
+        m_window.prompts().error(&m_window.widget(), text::kRecoveryRefused.arg(QDir::toNativeSeparators(path), read.reason,
                                                                    QDir::toNativeSeparators(aside)));
         return false;
     }
     const QString when = dateDashTimeText(read.note.written.toLocalTime());
     const QString name = read.note.fileName.isEmpty() ? text::kDefaultFileName : read.note.fileName;
-    if (m_form.prompts().question(&m_form, text::kAskRestore.arg(when, name))) {
+    if (m_window.prompts().question(&m_window.widget(), text::kAskRestore.arg(when, name))) {
         if (!m_store.adopt(id))
             keepNow();   // the orphan stays where it is; this instance keeps its own copy
         restore(read);
         return true;
     }
-    if (m_form.prompts().question(&m_form, text::kAskDropRecovery.arg(when, name)))
+    if (m_window.prompts().question(&m_window.widget(), text::kAskDropRecovery.arg(when, name)))
         m_store.drop(id);
     else
         m_store.release(id);
@@ -72,26 +77,26 @@ void RecoveryKeeper::restore(const RecoveryReadResult &read)
 {
     // As Open applies a file, under the name the generator had.
     if (!read.note.fileName.isEmpty())
-        m_form.MENOSUBORUKVZ = read.note.fileName;
-    m_form.ResizeImage2(QStringLiteral("bottom"));
-    m_form.setWindowTitle(text::kTitlePrefix + (read.note.fileName.isEmpty() ? text::kDefaultFileName
+        m_window.rememberedFileName() = read.note.fileName;
+    m_window.placeLogo();
+    m_window.widget().setWindowTitle(text::kTitlePrefix + (read.note.fileName.isEmpty() ? text::kDefaultFileName
                                                                             : read.note.fileName));
-    m_form.applyGeneratorRecord(read.record);
-    m_form.setStatusText(1, text::kStatusRestoredMoment.arg(dateDashTimeText(read.note.written.toLocalTime())));
-    m_form.setStatusText(2, text::kStatusRestored);
+    m_files.applyRecord(read.record);
+    m_window.setStatusText(1, text::kStatusRestoredMoment.arg(dateDashTimeText(read.note.written.toLocalTime())));
+    m_window.setStatusText(2, text::kStatusRestored);
 }
 
 void RecoveryKeeper::keepNow()
 {
     m_editPause.stop();
-    if (!m_store.isClaimed() || !m_form.state().OPEN)
+    if (!m_store.isClaimed() || !m_window.state().OPEN)
         return;
-    m_writer.submit(m_form.generatorRecord(), generatorFileName(), QDateTime::currentDateTime());
+    m_writer.submit(m_files.record(), generatorFileName(), QDateTime::currentDateTime());
 }
 
 void RecoveryKeeper::keepSoon()
 {
-    if (m_store.isClaimed() && m_form.state().OPEN)
+    if (m_store.isClaimed() && m_window.state().OPEN)
         m_editPause.start();
 }
 
@@ -111,7 +116,7 @@ void RecoveryKeeper::end(SaveOutcome outcome)
 QString RecoveryKeeper::generatorFileName() const
 {
     // The title names the generator's file, or "Novy.kvz" before its first Save.
-    const QString title = m_form.windowTitle();
+    const QString title = m_window.widget().windowTitle();
     if (!title.startsWith(text::kTitlePrefix))
         return {};
     const QString name = title.mid(text::kTitlePrefix.size());
@@ -123,12 +128,7 @@ void RecoveryKeeper::reportFailure(const QString &reason)
     if (m_failureShown)
         return;
     m_failureShown = true;
-    m_form.setStatusText(2, text::kStatusRecoveryFailed.arg(reason));
-}
-
-void RecoveryKeeperDeleter::operator()(RecoveryKeeper *keeper) const
-{
-    delete keeper;
+    m_window.setStatusText(2, text::kStatusRecoveryFailed.arg(reason));
 }
 
 } // namespace kvz

@@ -8,9 +8,10 @@
 #include <QString>
 #include <QTimer>
 
-class TForm1;
-
 namespace kvz {
+
+class GeneratorFiles;
+class WindowView;
 
 // Keeps a copy of the main window's generator in the recovery store while it is
 // open, and offers the copy of an instance that ended without removing it.
@@ -20,8 +21,9 @@ class RecoveryKeeper : public QObject
 
 public:
     // Writes nothing until start() has claimed a file. The window calls
-    // keepSoon() on every edit by the user.
-    RecoveryKeeper(TForm1 &form, const QString &folder);
+    // keepSoon() on every edit by the user. `files` makes the record of what
+    // the window holds and applies a restored one.
+    RecoveryKeeper(WindowView &window, GeneratorFiles &files, const QString &folder);
     ~RecoveryKeeper() override;
 
     // Claims this instance's file, then offers the orphans one after another,
@@ -46,7 +48,8 @@ private:
     QString generatorFileName() const;
     void reportFailure(const QString &reason);
 
-    TForm1 &m_form;
+    WindowView &m_window;
+    GeneratorFiles &m_files;
     RecoveryStore m_store;
     RecoveryWriter m_writer;
     QTimer m_editPause;

@@ -1,6 +1,6 @@
 // What the contact, terms and about windows show and how the e-mail link acts.
 #include "support/window_checks.h"
-#include "app/tform1.h"
+#include "window/tform1.h"
 #include "support/window_controls.h"
 #include "dialogs/contact_settings.h"
 #include "dialogs/information_windows.h"

@@ -1,7 +1,7 @@
 // The contact, terms and about windows: at most one open, the flags F2, F4 and
 // F5 mirroring which one, and the main window's commands and close query.
 #include "app/generator_state.h"
-#include "app/tform1.h"
+#include "window/tform1.h"
 #include "dialogs/information_windows.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"

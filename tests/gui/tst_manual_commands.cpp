@@ -1,7 +1,7 @@
 // "Manuál PDF" and "Manuál CHM": the manual is looked up in "help" below the
 // working directory, then in the installed data, and handed to the desktop; a
 // manual found nowhere, or one the desktop cannot open, is told to the user.
-#include "app/tform1.h"
+#include "window/tform1.h"
 #include "support/scratch_environment.h"
 #include "support/scripted_prompts.h"
 

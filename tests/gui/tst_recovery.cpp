@@ -3,7 +3,7 @@
 #include "support/recovery_snapshot.h"
 
 #include "app/ui_texts.h"
-#include "engine/lifecycle_texts.h"
+#include "window/lifecycle_texts.h"
 #include "files/record_codec.h"
 #include "files/record_layout.h"
 #include "recovery/recovery_texts.h"

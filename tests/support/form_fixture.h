@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tform1.h"
+#include "window/tform1.h"
 #include "support/scripted_prompts.h"
 #include "support/scripted_waits.h"
 #include "support/window_controls.h"

@@ -4,7 +4,7 @@
 // followed by "STOPPED". It then waits to be killed.
 //
 // Usage: kvz_recovery_host   (XDG_DATA_HOME and HOME name the data folder)
-#include "app/tform1.h"
+#include "window/tform1.h"
 #include "app/ui_texts.h"
 #include "recovery/recovery_store.h"
 #include "support/recovery_snapshot.h"

@@ -1,7 +1,7 @@
 #include "support/recovery_snapshot.h"
 #include "support/window_controls.h"
 
-#include "app/tform1.h"
+#include "window/tform1.h"
 
 #include <QCheckBox>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
-#include "app/program_start.h"
+#include "window/program_start.h"
 
 #include "app/desktop_identity.h"
 #include "app/slovak_translations.h"
 #include "app/style_table.h"
-#include "app/tform1.h"
+#include "window/tform1.h"
 #include "recovery/recovery_store.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The repetition switch, the subject count and the subjects' Active boxes.
-#include "app/tform1.h"
+#include "window/tform1.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -14,7 +14,7 @@ void TForm1::RadioButton1Change(bool checked)
 {
     if (!checked)
         return;
-    RadioButton2->setChecked(false);
+    m_settings.RadioButton2->setChecked(false);
     m_state.clearCounters();
 }
 
@@ -22,7 +22,7 @@ void TForm1::RadioButton2Change(bool checked)
 {
     if (!checked)
         return;
-    RadioButton1->setChecked(false);
+    m_settings.RadioButton1->setChecked(false);
     m_state.clearCounters();
 }
 

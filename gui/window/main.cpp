@@ -1,6 +1,6 @@
 #include "app/command_line.h"
-#include "app/program_start.h"
-#include "app/tform1.h"
+#include "window/program_start.h"
+#include "window/tform1.h"
 #include "app/ui_texts.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
 // The main window's side of the command states: which widget or action each
 // control of a step's rows is, and the gate every command's handler asks.
-#include "app/tform1.h"
+#include "window/tform1.h"
 
-#include "engine/draw_cycle.h"
+#include "engine/draw_commands.h"
+#include "files/generator_files.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -31,9 +33,9 @@ QList<TForm1::ControlTarget> TForm1::controlsOf(Control control) const
     case Control::StopButton: return single(Button2);
     case Control::ClearButton: return single(Button3);
     case Control::ResetButton: return single(Button4);
-    case Control::SettingsPanel: return single(GroupBox2);
+    case Control::SettingsPanel: return single(m_settings.GroupBox2);
     case Control::GenerationPanel: return single(GroupBox3);
-    case Control::CountPanel: return single(GroupBox5);
+    case Control::CountPanel: return single(m_settings.GroupBox5);
     case Control::NewCommand: return single(MenuItem6);    // drives SpeedButton1
     case Control::OpenCommand: return single(MenuItem2);   // drives SpeedButton2
     case Control::SaveCommand: return single(MenuItem3);   // drives SpeedButton3
@@ -114,20 +116,28 @@ void switchTo(QObject *object, Switch what, bool on)
 
 void TForm1::applyCommandStates(Step step)
 {
+    // An empty menu bar collapses; holding its height while a draw hides the
+    // menus keeps STOP where the user reaches for it.
+    if (step == Step::DrawLock)
+        menuBar()->setFixedHeight(menuBar()->height());
     for (const StateRow &row : commandStates(step)) {
         // Rows earlier in the step may have shown or hidden what a rule looks at.
         const WindowFacts facts = windowFacts();
         const QList<ControlTarget> targets = controlsOf(row.control);
         if (row.setting == Setting::Held)
-            m_draw->heldEnabled[row.control] = isOn(targets.first().object, row.what);
-        const auto held = m_draw->heldEnabled.find(row.control);
-        const bool heldOn = held == m_draw->heldEnabled.end() || held->second;
+            m_heldEnabled[row.control] = isOn(targets.first().object, row.what);
+        const auto held = m_heldEnabled.find(row.control);
+        const bool heldOn = held == m_heldEnabled.end() || held->second;
         for (const ControlTarget &target : targets)
             switchTo(target.object, row.what, settingIsOn(row.setting, facts, target.subject, heldOn));
+    }
+    if (step == Step::DrawUnlock) {
+        menuBar()->setMinimumHeight(0);
+        menuBar()->setMaximumHeight(QWIDGETSIZE_MAX);
     }
 }
 
 bool TForm1::mayRun(Command command) const
 {
-    return commandMayRun(command, {m_state.OPEN, m_draw->drawing, m_fileBusy});
+    return commandMayRun(command, {m_state.OPEN, m_draw->isDrawing(), m_files->isBusy()});
 }

@@ -1,4 +1,4 @@
-#include "app/tform1.h"
+#include "window/tform1.h"
 
 #include "app/accessible_roles.h"
 #include "app/date_time_text.h"
@@ -8,8 +8,13 @@
 #include "app/ui_texts.h"
 #include "app/widget_placement.h"
 #include "app/widget_style.h"
-#include "engine/draw_cycle.h"
+#include "dialogs/information_commands.h"
+#include "engine/draw_commands.h"
 #include "engine/event_loop_waits.h"
+#include "files/generator_files.h"
+#include "print/print_commands.h"
+#include "recovery/recovery_keeper.h"
+#include "results/question_text_commands.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -38,7 +43,12 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , m_prompts(std::make_unique<QtPrompts>())
     , m_waits(std::make_unique<EventLoopWaits>())
-    , m_draw(std::make_unique<DrawCycle>())
+    , m_draw(std::make_unique<DrawCommands>(static_cast<WindowView &>(*this)))
+    , m_files(std::make_unique<GeneratorFiles>(static_cast<WindowView &>(*this)))
+    , m_print(std::make_unique<PrintCommands>(static_cast<WindowView &>(*this)))
+    , m_questionTexts(std::make_unique<QuestionTextCommands>(static_cast<WindowView &>(*this)))
+    , m_information(std::make_unique<InformationCommands>(static_cast<WindowView &>(*this),
+                                                          [this] { return Label4->text(); }))
 {
     installAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
@@ -243,42 +253,46 @@ void TForm1::buildToolBar()
 
 void TForm1::buildSettingsPanel()
 {
-    GroupBox2 = named(new QGroupBox(text::kSettingsPanel, Content), QStringLiteral("GroupBox2"), text::kSettingsPanel);
-    GroupBox2->setGeometry(contentRect(style::kSettingsPanel));
-    GroupBox2->setFont(style::panelFont());
-    widget_style::fillBackgroundAndButtons(GroupBox2, style::kPanelBackground);
+    SettingsControls &controls = m_settings;
+    controls.GroupBox2 =
+        named(new QGroupBox(text::kSettingsPanel, Content), QStringLiteral("GroupBox2"), text::kSettingsPanel);
+    controls.GroupBox2->setGeometry(contentRect(style::kSettingsPanel));
+    controls.GroupBox2->setFont(style::panelFont());
+    widget_style::fillBackgroundAndButtons(controls.GroupBox2, style::kPanelBackground);
 
-    RadioButton1 = named(new QRadioButton(text::kRepetitionAllowed, GroupBox2), QStringLiteral("RadioButton1"),
-                         text::kRepetitionAllowed);
-    placeInGroupBox(RadioButton1, style::kRepetitionAllowed);
-    RadioButton2 = named(new QRadioButton(text::kRepetitionForbidden, GroupBox2), QStringLiteral("RadioButton2"),
-                         text::kRepetitionForbidden);
-    placeInGroupBox(RadioButton2, style::kRepetitionForbidden);
-    RadioButton2->setChecked(true);
+    controls.RadioButton1 = named(new QRadioButton(text::kRepetitionAllowed, controls.GroupBox2),
+                                  QStringLiteral("RadioButton1"), text::kRepetitionAllowed);
+    placeInGroupBox(controls.RadioButton1, style::kRepetitionAllowed);
+    controls.RadioButton2 = named(new QRadioButton(text::kRepetitionForbidden, controls.GroupBox2),
+                                  QStringLiteral("RadioButton2"), text::kRepetitionForbidden);
+    placeInGroupBox(controls.RadioButton2, style::kRepetitionForbidden);
+    controls.RadioButton2->setChecked(true);
     // Without a group of their own the two would count the subject-count buttons
     // nested in this panel as members of their switch.
-    auto *repetitionSwitch = new QButtonGroup(GroupBox2);
+    auto *repetitionSwitch = new QButtonGroup(controls.GroupBox2);
     repetitionSwitch->setObjectName(QStringLiteral("RepetitionSwitch"));
-    repetitionSwitch->addButton(RadioButton1);
-    repetitionSwitch->addButton(RadioButton2);
-    CheckBox11 = named(new QCheckBox(text::kShowTexts, GroupBox2), QStringLiteral("CheckBox11"), text::kShowTexts);
-    placeInGroupBox(CheckBox11, style::kShowTexts);
+    repetitionSwitch->addButton(controls.RadioButton1);
+    repetitionSwitch->addButton(controls.RadioButton2);
+    controls.CheckBox11 =
+        named(new QCheckBox(text::kShowTexts, controls.GroupBox2), QStringLiteral("CheckBox11"), text::kShowTexts);
+    placeInGroupBox(controls.CheckBox11, style::kShowTexts);
 
-    Button3 = named(new QPushButton(text::kClear, GroupBox2), QStringLiteral("Button3"), text::kClear);
+    Button3 = named(new QPushButton(text::kClear, controls.GroupBox2), QStringLiteral("Button3"), text::kClear);
     placeInGroupBox(Button3, style::kClearButton.topLeft(), style::kClearButton.size());
     Button3->setEnabled(false);
 
-    GroupBox5 = named(new QGroupBox(text::kCountPanel, GroupBox2), QStringLiteral("GroupBox5"), text::kCountPanel);
-    placeInGroupBox(GroupBox5, style::kCountPanel.topLeft(), style::kCountPanel.size());
+    controls.GroupBox5 =
+        named(new QGroupBox(text::kCountPanel, controls.GroupBox2), QStringLiteral("GroupBox5"), text::kCountPanel);
+    placeInGroupBox(controls.GroupBox5, style::kCountPanel.topLeft(), style::kCountPanel.size());
     for (int k = 1; k <= kSubjects; ++k) {
         const SubjectControlNames &names = kSubjectControlNames[static_cast<size_t>(k - 1)];
         const QString digit = QString::number(k);
-        auto *label = named(new QLabel(digit, GroupBox5), QString::fromLatin1(names.countLabel));
+        auto *label = named(new QLabel(digit, controls.GroupBox5), QString::fromLatin1(names.countLabel));
         label->setFont(style::smallLabelFont());
         placeInGroupBox(label, QPoint(style::kCountButtonX[k - 1] + 1, style::kCountLabelY));
-        m_countLabels[static_cast<size_t>(k - 1)] = label;
+        controls.countLabels[static_cast<size_t>(k - 1)] = label;
 
-        auto *button = named(new QRadioButton(GroupBox5), QString::fromLatin1(names.countButton),
+        auto *button = named(new QRadioButton(controls.GroupBox5), QString::fromLatin1(names.countButton),
                              countButtonAccessibleName(k));
         placeInGroupBox(button, QPoint(style::kCountButtonX[k - 1], style::kCountButtonY));
         button->resize(16, 16);
@@ -376,6 +390,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::connectCommands()
 {
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(m_draw.get(), &DrawCommands::stopped, this, [this] {
+        if (m_settings.CheckBox11->isChecked())
+            openResultsWindow();
+    });
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(SpeedButton[5], &QToolButton::clicked, this, &TForm1::Button1Click);
@@ -393,8 +411,8 @@ void TForm1::connectCommands()
     connect(MenuItem15, &QAction::triggered, this, &TForm1::SpeedButton4Click);
     connect(MenuItem18, &QAction::triggered, this, &TForm1::MenuItem18Click);
 
-    connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::RadioButton1Change);
-    connect(RadioButton2, &QRadioButton::toggled, this, &TForm1::RadioButton2Change);
+    connect(m_settings.RadioButton1, &QRadioButton::toggled, this, &TForm1::RadioButton1Change);
+    connect(m_settings.RadioButton2, &QRadioButton::toggled, this, &TForm1::RadioButton2Change);
     for (int k = 1; k <= kSubjects; ++k) {
         const SubjectControls &s = subject(k);
         connect(s.countButton, &QRadioButton::toggled, this, [this, k](bool checked) {
@@ -428,7 +446,7 @@ int TForm1::subjectCount() const
 
 bool TForm1::repetitionAllowed() const
 {
-    return RadioButton1->isChecked();
+    return m_settings.RadioButton1->isChecked();
 }
 
 void TForm1::setStatusText(int panel, const QString &text)
@@ -504,7 +522,6 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     // A draw that is still spinning ends without another pass and without
     // touching this window again.
-    m_draw->closing = true;
-    m_state.I = 1;
+    m_draw->windowClosing();
     event->accept();
 }

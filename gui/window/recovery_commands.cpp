@@ -1,6 +1,7 @@
 // The main window's side of the recovery after an unexpected end.
-#include "app/tform1.h"
+#include "window/tform1.h"
 
+#include "files/generator_files.h"
 #include "recovery/recovery_keeper.h"
 
 #include <QCheckBox>
@@ -11,7 +12,7 @@ using namespace kvz;
 
 bool TForm1::startRecovery(const QString &folder)
 {
-    m_recovery.reset(new RecoveryKeeper(*this, folder));
+    m_recovery = std::make_unique<RecoveryKeeper>(static_cast<WindowView &>(*this), *m_files, folder);
     RecoveryKeeper *keeper = m_recovery.get();
     // Edits by the user; the program's own changes come with a command that writes at once.
     for (const SubjectControls &s : m_subjects) {
@@ -20,7 +21,9 @@ bool TForm1::startRecovery(const QString &folder)
         connect(s.activeBox, &QCheckBox::toggled, keeper, &RecoveryKeeper::keepSoon);
         connect(s.countButton, &QRadioButton::toggled, keeper, &RecoveryKeeper::keepSoon);
     }
-    for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{RadioButton1, RadioButton2, CheckBox11})
+    const std::initializer_list<QAbstractButton *> settings = {m_settings.RadioButton1, m_settings.RadioButton2,
+                                                               m_settings.CheckBox11};
+    for (QAbstractButton *b : settings)
         connect(b, &QAbstractButton::toggled, keeper, &RecoveryKeeper::keepSoon);
     return m_recovery->start();
 }

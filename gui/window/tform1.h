@@ -6,25 +6,29 @@
 // build step stops it when a core file includes a QtGui or QtWidgets header):
 // draw rules and the random source, range syntax, the generator record and its
 // file codec, the question-list parser, the protocol layout, the recovery store.
-// gui/<subsystem>/ holds the windows in kvz_gui, and includes only go from gui/
-// to core/. Within gui/, the subsystems include gui/app (this window) and not
-// the other way round: the window owns the recovery keeper through a deleter
-// defined beside it, and the draw cycle's state is plain data in core/engine.
+// gui/ holds the windows in kvz_gui, and includes only go from gui/ to core/.
+// Within gui/ the folders lean on each other in layers:
+//   gui/app/      the base: the window's controls, styles and the two seams,
+//                 and WindowView, what the subsystems see of the window
+//   gui/<subsystem>/  an object behind each group of commands, seeing the
+//                 window through its WindowView and nothing of the others:
+//                   engine/   DrawCommands: START, STOP and the random source
+//                   files/    GeneratorFiles: Save, Open and their busy flag
+//                   print/    PrintCommands: the two print-outs
+//                   results/  QuestionTextCommands: the results window and the
+//                             question editor
+//                   dialogs/  InformationCommands: the information windows
+//                             and the manuals
+//                   recovery/ RecoveryKeeper: the copy kept for a restart
+//                             (it applies a restored copy through the files)
+//   gui/window/   this window, which builds the controls, owns the objects and
+//                 puts them together.
 //
-// TForm1 is the main window. Its command handlers keep the names the program's
-// documents use (Button1Click is START) and are defined in the folder of their
-// subsystem:
-//   app/       building the window, start-up, clock and logo (tform1.cpp); the
-//              command states and the gate (window_command_states.cpp)
-//   engine/    START and STOP (start_stop.cpp), the switches
-//              (subject_switches.cpp), CLEAR, RESET, New, Close, Exit and the
-//              close query (lifecycle_commands.cpp)
-//   files/     Save (save_command.cpp), Open (open_command.cpp), the record of
-//              what the window holds (record_from_window.cpp)
-//   print/     the two print-outs (print_commands.cpp)
-//   results/   the results window and the question editor (results_commands.cpp)
-//   dialogs/   information windows and manuals (information_commands.cpp)
-//   recovery/  the copy kept for a restart (recovery_commands.cpp)
+// TForm1's command handlers keep the names the program's documents use
+// (Button1Click is START). Most are one line that hands the command to its
+// object. The window's own commands are defined in gui/window: the switches
+// (subject_switches.cpp), and CLEAR, RESET, New, Close, Exit and the close
+// query (lifecycle_commands.cpp), which reset every part of the window.
 //
 // Which controls are enabled or shown after each step is data: the tables of
 // core/engine/command_states, applied by applyCommandStates(). Whether a command
@@ -39,19 +43,23 @@
 // back through signals; none of them writes into the main window.
 //
 // The widgets are private. Tests, benchmarks and assistive tools find them by
-// object name; the rest of the program gets narrow accessors below.
+// object name.
 
 #include "app/generator_state.h"
 #include "app/prompts.h"
+#include "app/settings_controls.h"
 #include "app/subject_controls.h"
 #include "app/waits.h"
+#include "app/window_view.h"
 #include "engine/command_gate.h"
 #include "engine/command_states.h"
+#include "files/generator_record.h"
 #include "files/save_outcome.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -67,24 +75,19 @@ class QStatusBar;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class TForm6;
-class TForm7;
 namespace kvz {
+class DrawCommands;
+class GeneratorFiles;
+class InformationCommands;
 class InformationWindows;
+class PrintCommands;
+class QuestionTextCommands;
 class RecoveryKeeper;
-// Ends a keeper where its type is known (gui/recovery), so that the window
-// needs no header of the recovery's windows part.
-struct RecoveryKeeperDeleter
-{
-    void operator()(RecoveryKeeper *keeper) const;
-};
-struct DrawCycle;
-struct TGeneratorRecord;
 }
 
-// The main window. It owns the generator state and hosts every command of the
-// program; the handlers live in the folder of their subsystem.
-class TForm1 : public QMainWindow
+// The main window. It builds the controls, owns the generator state and the
+// objects behind the commands, and shows them the window through WindowView.
+class TForm1 : public QMainWindow, private kvz::WindowView
 {
     Q_OBJECT
 
@@ -92,54 +95,48 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    kvz::GeneratorState &state() { return m_state; }
+    kvz::GeneratorState &state() override { return m_state; }
     const kvz::GeneratorState &state() const { return m_state; }
-
-    kvz::Prompts &prompts() { return *m_prompts; }
     void setPrompts(std::unique_ptr<kvz::Prompts> prompts);
     void setWaits(std::unique_ptr<kvz::Waits> waits);
 
-    int subjectCount() const;          // k of the selected count button
-    bool repetitionAllowed() const;    // RadioButton1 selected
+    int subjectCount() const override;          // k of the selected count button
+    bool repetitionAllowed() const override;    // RadioButton1 selected
     bool isDrawing() const;            // the START loop is running
     qint64 drawPassCount() const;      // passes of the START loop since start-up
-
-    // Switches the window's controls as `step` lists them.
-    void applyCommandStates(kvz::Step step);
-    // Whether `command` may run now; every command's handler asks first.
-    bool mayRun(kvz::Command command) const;
+    bool isFileBusy() const;           // Save or Open is waiting; commands are held back
 
     // Status bar panel 0..2; the text is painted at once.
-    void setStatusText(int panel, const QString &text);
-    QString statusText(int panel) const;
+    void setStatusText(int panel, const QString &text) override;
+    QString statusText(int panel) const override;
 
     // Full path of the current generator file; empty until the first Save or Open.
     QString MENOSUBORUKVZ;
 
-    // ---- start-up, clock and logo (app/)
+    // ---- start-up, clock and logo
     void FormCreate();
     void SpustCreate();
     void Timer1Timer();
     void ResizeImage2(const QString &POZ);
     void ResizeImage2Click();
 
-    // ---- draw cycle (engine/)
+    // ---- draw cycle
     void Button1Click();   // START
     void Button2Click();   // STOP
 
-    // ---- results window and question editor (results/)
+    // ---- results window and question editor
     void openResultsWindow();          // after STOP with CheckBox11 ticked
     void pripravplochuvysledkov();     // lays out and fills FORM6
     void questionButtonClick(int k);   // Button5Click .. Button14Click: the editor for subject k
 
-    // ---- switches (engine/)
+    // ---- switches
     void RadioButton1Change(bool checked);
     void RadioButton2Change(bool checked);
     void subjectCountChange(int k);            // RadioButton3Change .. RadioButton12Change
     void CheckBoxChange(int k, bool checked);  // CheckBox1Change .. CheckBox10Change
     void applyStartAvailability();
 
-    // ---- reset and lifecycle commands (engine/), Save and Open (files/)
+    // ---- reset and lifecycle commands, Save and Open
     void Button3Click();     // CLEAR
     void Button4Click();     // RESET
     void MenuItem6Click();   // New
@@ -153,27 +150,19 @@ public:
     // The file named on the command line, opened as Open opens a chosen one;
     // only while no generator is open.
     void openGivenFile(const QString &fileName);
-    // Open's second half: the record becomes the open generator, every control
-    // and the status bar as Open leaves them. Holds commands back meanwhile.
-    void applyGeneratorRecord(const kvz::TGeneratorRecord &record);
-    // The record of what the window holds: options, all ten subjects (hidden
-    // ones too), question texts and counts. The save moment is left at zero.
+    // The record of what the window holds (see GeneratorFiles::record()).
     kvz::TGeneratorRecord generatorRecord() const;
-    // Save or Open is waiting with the event loop running; commands are held back.
-    bool isFileBusy() const { return m_fileBusy; }
 
-    // ---- copy of the generator for a restart after an unexpected end (recovery/)
+    // ---- copy of the generator for a restart after an unexpected end
     // Keeps the copy in `folder` from now on and offers copies that instances
     // left behind. True when one of them became this window's generator.
     bool startRecovery(const QString &folder);
-    void keepForRecovery();                       // after every command that changes the generator
-    void endRecovery(kvz::SaveOutcome outcome);   // the generator was closed; see RecoveryKeeper::end()
 
-    // ---- print-outs (print/)
+    // ---- print-outs
     void SpeedButton4Click();   // text protocol
     void MenuItem18Click();     // picture of the window
 
-    // ---- information windows and manuals (dialogs/)
+    // ---- information windows and manuals
     void MenuItem10Click();   // "Autorské práva"
     void MenuItem11Click();   // "Kontakt"
     void MenuItem21Click();   // "O Zelmaro KVZ"
@@ -181,7 +170,6 @@ public:
     void MenuItem20Click();   // "Manuál CHM"
     quint32 ExecApp(const QString &FILENAME, const QString &PARAMS, const QString &DEFAULTDIR, qint32 SHOWCMD);
     kvz::InformationWindows &informationWindows();
-    void closeInformationWindows();   // the close query closes the open one
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -197,9 +185,23 @@ private:
     void buildLogo();
     void connectCommands();
 
-    // Subject k = 1..10.
-    const kvz::SubjectControls &subject(int k) const { return m_subjects[static_cast<size_t>(k - 1)]; }
-    QLabel *countLabel(int k) const { return m_countLabels[static_cast<size_t>(k - 1)]; }   // digit above count button k
+    // ---- what the objects behind the commands see (kvz::WindowView)
+    QWidget &widget() override { return *this; }
+    QString &rememberedFileName() override { return MENOSUBORUKVZ; }
+    kvz::Prompts &prompts() override { return *m_prompts; }
+    void wait(int milliseconds) override { CAKAJ(milliseconds); }
+    bool mayRun(kvz::Command command) const override;
+    void applyCommandStates(kvz::Step step) override;
+    const kvz::SubjectControls &subject(int k) const override { return m_subjects[static_cast<size_t>(k - 1)]; }
+    const kvz::SettingsControls &settings() const override { return m_settings; }
+    void showSubjects(int count) override { subjectCountChange(count); }
+    void placeLogo() override { ResizeImage2(QStringLiteral("bottom")); }
+    void keepForRecovery() override;   // after every command that changes the generator
+
+    // The generator was closed; see RecoveryKeeper::end().
+    void endRecovery(kvz::SaveOutcome outcome);
+    // The question whether to save the generator, and Save when the answer is Yes.
+    kvz::SaveOutcome offerSave(const QString &question);
 
     // One control of a step's row: a widget or an action, and its subject (0 for none).
     struct ControlTarget
@@ -209,25 +211,25 @@ private:
     };
     QList<ControlTarget> controlsOf(kvz::Control control) const;
     kvz::WindowFacts windowFacts() const;
-    void lockForDraw();
-    void unlockAfterDraw();
-    void drawPass(int count, bool repetitionForbidden);
     // The handlers' waits; see kvz::Waits.
     void CAKAJ(int milliseconds) { m_waits->wait(milliseconds); }
 
     kvz::GeneratorState m_state;
     std::unique_ptr<kvz::Prompts> m_prompts;
     std::unique_ptr<kvz::Waits> m_waits;
-    std::unique_ptr<kvz::DrawCycle> m_draw;
-    bool m_fileBusy = false;   // Save or Open is waiting; see isFileBusy()
-    std::unique_ptr<kvz::RecoveryKeeper, kvz::RecoveryKeeperDeleter> m_recovery;   // none until startRecovery()
-    kvz::InformationWindows *m_informationWindows = nullptr;   // child of this window, made when first needed
+    std::map<kvz::Control, bool> m_heldEnabled;   // what the draw lock held back, as it was
+
+    // ---- the objects behind the commands
+    std::unique_ptr<kvz::DrawCommands> m_draw;
+    std::unique_ptr<kvz::GeneratorFiles> m_files;
+    std::unique_ptr<kvz::PrintCommands> m_print;
+    std::unique_ptr<kvz::QuestionTextCommands> m_questionTexts;
+    std::unique_ptr<kvz::InformationCommands> m_information;
+    std::unique_ptr<kvz::RecoveryKeeper> m_recovery;   // none until startRecovery()
 
     // ---- the window's controls, named as the program's documents name them
     std::array<kvz::SubjectControls, kvz::kSubjects> m_subjects{};
-    std::array<QLabel *, kvz::kSubjects> m_countLabels{};
-    QPointer<TForm6> FORM6;   // the open results window, if any
-    QPointer<TForm7> FORM7;   // the open question editor, if any
+    kvz::SettingsControls m_settings;
 
     QScrollArea *ScrollArea = nullptr;
     QWidget *Content = nullptr;
@@ -236,12 +238,7 @@ private:
     QTimer *Timer1 = nullptr;
     QLabel *Image2 = nullptr;
     QLabel *Label4 = nullptr;   // version
-    QGroupBox *GroupBox2 = nullptr;
     QGroupBox *GroupBox3 = nullptr;
-    QGroupBox *GroupBox5 = nullptr;
-    QRadioButton *RadioButton1 = nullptr;
-    QRadioButton *RadioButton2 = nullptr;
-    QCheckBox *CheckBox11 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
     QPushButton *Button3 = nullptr;

@@ -1,9 +1,11 @@
 // Reset and lifecycle commands of the main window: CLEAR, RESET, New, Close,
 // Exit and the close query.
-#include "app/tform1.h"
+#include "window/tform1.h"
 
 #include "app/ui_texts.h"
-#include "engine/lifecycle_texts.h"
+#include "dialogs/information_commands.h"
+#include "files/generator_files.h"
+#include "window/lifecycle_texts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,17 +20,12 @@
 
 using namespace kvz;
 
-namespace {
-
-// The question whether to save the generator, and Save when the answer is Yes.
-SaveOutcome offerSave(TForm1 &form, const QString &question)
+SaveOutcome TForm1::offerSave(const QString &question)
 {
-    if (!form.prompts().question(&form, question))
+    if (!prompts().question(this, question))
         return SaveOutcome::Declined;
-    return form.UlozitAkoKVZ(form.MENOSUBORUKVZ);
+    return m_files->save(MENOSUBORUKVZ);
 }
-
-} // namespace
 
 void TForm1::Button3Click()
 {
@@ -66,7 +63,7 @@ void TForm1::MenuItem6Click()
     if (wasOpen) {
         if (!prompts().question(this, text::kAskNew))
             return;
-        const SaveOutcome saved = offerSave(*this, text::kAskSaveOnNew);
+        const SaveOutcome saved = offerSave(text::kAskSaveOnNew);
         if (saved == SaveOutcome::Failed)
             return;
         endRecovery(saved);
@@ -87,9 +84,9 @@ void TForm1::MenuItem6Click()
         if (wasOpen)   // a generator closed before keeps its Active boxes
             s.activeBox->setChecked(true);
     }
-    RadioButton2->setChecked(true);
+    m_settings.RadioButton2->setChecked(true);
     subject(4).countButton->setChecked(true);
-    CheckBox11->setChecked(false);
+    m_settings.CheckBox11->setChecked(false);
     m_state.clearQuestionTexts();
 
     // The count may have been 4 already, so its handler need not have run; the
@@ -107,7 +104,7 @@ void TForm1::MenuItem7Click()
         return;
     if (!prompts().question(this, text::kAskClose))
         return;
-    const SaveOutcome saved = offerSave(*this, text::kAskSaveOnClose);
+    const SaveOutcome saved = offerSave(text::kAskSaveOnClose);
     if (saved == SaveOutcome::Failed)
         return;
     endRecovery(saved);
@@ -133,10 +130,10 @@ bool TForm1::ZatvorCentral()
 {
     if (!prompts().question(this, text::kAskQuit))
         return false;
-    const SaveOutcome saved = m_state.OPEN ? offerSave(*this, text::kAskSaveOnQuit) : SaveOutcome::NothingOpen;
+    const SaveOutcome saved = m_state.OPEN ? offerSave(text::kAskSaveOnQuit) : SaveOutcome::NothingOpen;
     if (saved == SaveOutcome::Failed)
         return false;   // the generator stays, and so does the program
-    closeInformationWindows();
+    m_information->windows().closeAll();
     endRecovery(saved);
     return true;
 }

@@ -1,8 +1,10 @@
-// The results window after a draw and the question editor of each subject:
-// the main window's side of both.
-#include "app/tform1.h"
+#include "results/question_text_commands.h"
 
+#include "app/generator_state.h"
+#include "app/subject_controls.h"
 #include "app/widget_style.h"
+#include "app/window_view.h"
+#include "engine/command_gate.h"
 #include "results/question_texts.h"
 #include "results/results_bands.h"
 #include "results/results_style.h"
@@ -16,7 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-using namespace kvz;
+namespace kvz {
 
 namespace {
 
@@ -39,29 +41,35 @@ QString bandTitle(const QString &name)
 
 } // namespace
 
-void TForm1::openResultsWindow()
+QuestionTextCommands::QuestionTextCommands(WindowView &window)
+    : m_window(window)
 {
-    if (!mayRun(Command::ResultsWindow))
-        return;
-    if (FORM6)
-        FORM6->close();
-    FORM6 = new TForm6(this);
-    connect(FORM6, &TForm6::closed, this, [this] { setEnabled(true); });
-    results_style::centreOn(FORM6, this);
-    FORM6->show();
-    pripravplochuvysledkov();
-    holdMainWindow(this, FORM6);
 }
 
-void TForm1::pripravplochuvysledkov()
+void QuestionTextCommands::openResultsWindow()
+{
+    if (!m_window.mayRun(Command::ResultsWindow))
+        return;
+    QWidget *window = &m_window.widget();
+    if (FORM6)
+        FORM6->close();
+    FORM6 = new TForm6(window);
+    QObject::connect(FORM6, &TForm6::closed, window, [window] { window->setEnabled(true); });
+    results_style::centreOn(FORM6, window);
+    FORM6->show();
+    fillResultsWindow();
+    holdMainWindow(window, FORM6);
+}
+
+void QuestionTextCommands::fillResultsWindow()
 {
     if (!FORM6)
         return;
 
-    const int count = subjectCount();
+    const int count = m_window.subjectCount();
     std::array<bool, kSubjects> active{};
     for (int j = 1; j <= kSubjects; ++j)
-        active[static_cast<size_t>(j - 1)] = subject(j).activeBox->isChecked();
+        active[static_cast<size_t>(j - 1)] = m_window.subject(j).activeBox->isChecked();
     const ResultsBands plan = planResultsBands(count, active);
 
     // Pass 1: which bands show, and their size.
@@ -78,18 +86,19 @@ void TForm1::pripravplochuvysledkov()
     }
 
     // Pass 2: name, number, question text and colour of every visible band.
+    const auto &texts = m_window.state().OTAZKYX;
     for (int j = 1; j <= kSubjects; ++j) {
         if (!plan.band(j).visible)
             continue;
-        const SubjectControls &s = subject(j);
+        const SubjectControls &s = m_window.subject(j);
         const TForm6::Band &b = FORM6->band(j);
         b.GroupBox->setTitle(bandTitle(s.nameEdit->text()));
         b.Label->setText(s.numberLabel->text());
         b.Memo->clear();
         bool converted = false;
         const int n = s.numberLabel->text().toInt(&converted);
-        if (converted && n >= kMinQuestionNumber && n <= kMaxQuestionNumber && m_state.OTAZKYX.hasText(j, n))
-            b.Memo->setPlainText(QString::fromUtf8(m_state.OTAZKYX.text(j, n)));
+        if (converted && n >= kMinQuestionNumber && n <= kMaxQuestionNumber && texts.hasText(j, n))
+            b.Memo->setPlainText(QString::fromUtf8(texts.text(j, n)));
 
         const QColor colour = plan.band(j).colour == ResultsBands::Colour::Green ? results_style::kMoneyGreen
                                                                                    : results_style::kWhite;
@@ -100,27 +109,36 @@ void TForm1::pripravplochuvysledkov()
     }
 }
 
-void TForm1::questionButtonClick(int k)
+void QuestionTextCommands::openEditor(int k)
 {
-    if (!mayRun(Command::QuestionEditor) || k < 1 || k > kSubjects)
+    if (!m_window.mayRun(Command::QuestionEditor) || k < 1 || k > kSubjects)
         return;
+    QWidget *window = &m_window.widget();
     if (FORM7)
         FORM7->close();
-    FORM7 = new TForm7(this);
-    // Confirming writes the subject's texts, KON and its "to" edit.
-    connect(FORM7, &TForm7::confirmed, this, [this](const QString &questionList) {
-        const int j = m_state.OTAZKAINDEX;
-        if (j < 1 || j > kSubjects)
-            return;
-        subject(j).toEdit->setText(applyQuestionList(m_state, j, questionListLines(questionList)));
-        keepForRecovery();
-    });
-    connect(FORM7, &TForm7::closed, this, [this] { setEnabled(true); });
-    results_style::centreOn(FORM7, this);
+    FORM7 = new TForm7(window);
+    QObject::connect(FORM7, &TForm7::confirmed, window,
+                     [this](const QString &questionList) { confirmEditor(questionList); });
+    QObject::connect(FORM7, &TForm7::closed, window, [window] { window->setEnabled(true); });
+    results_style::centreOn(FORM7, window);
     FORM7->show();
     FORM7->Memo1->clear();
-    FORM7->setWindowTitle(results_text::paddedName(subject(k).nameEdit->text()));
-    holdMainWindow(this, FORM7);
-    FORM7->Memo1->setPlainText(questionEditorLines(m_state, k).join(u'\n'));
-    m_state.OTAZKAINDEX = static_cast<std::uint8_t>(k);
+    FORM7->setWindowTitle(results_text::paddedName(m_window.subject(k).nameEdit->text()));
+    holdMainWindow(window, FORM7);
+    GeneratorState &state = m_window.state();
+    FORM7->Memo1->setPlainText(questionEditorLines(state, k).join(u'\n'));
+    state.OTAZKAINDEX = static_cast<std::uint8_t>(k);
 }
+
+// Confirming writes the subject's texts, KON and its "to" edit.
+void QuestionTextCommands::confirmEditor(const QString &questionList)
+{
+    GeneratorState &state = m_window.state();
+    const int j = state.OTAZKAINDEX;
+    if (j < 1 || j > kSubjects)
+        return;
+    m_window.subject(j).toEdit->setText(applyQuestionList(state, j, questionListLines(questionList)));
+    m_window.keepForRecovery();
+}
+
+} // namespace kvz

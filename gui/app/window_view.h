@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace kvz {
+
+enum class Command : std::uint8_t;
+enum class Step : std::uint8_t;
+class Prompts;
+struct GeneratorState;
+struct SettingsControls;
+struct SubjectControls;
+
+// What the objects behind the main window's commands (the draw cycle, the
+// generator files, the print-outs, the question texts, the information
+// windows, the recovery copy) see of the window. They see nothing of each
+// other: the window puts them together and passes between them.
+class WindowView
+{
+public:
+    // The window itself: the parent of questions and child windows, and the
+    // title that names the generator's file.
+    virtual QWidget &widget() = 0;
+    virtual GeneratorState &state() = 0;
+    // The remembered file name (MENOSUBORUKVZ).
+    virtual QString &rememberedFileName() = 0;
+
+    // Modal questions and the file and printer dialogs.
+    virtual Prompts &prompts() = 0;
+    // Waits with the event loop running (CAKAJ).
+    virtual void wait(int milliseconds) = 0;
+
+    // Whether `command` may run now.
+    virtual bool mayRun(Command command) const = 0;
+    // Switches the window's controls as `step` lists them.
+    virtual void applyCommandStates(Step step) = 0;
+
+    // Subject k = 1..10.
+    virtual const SubjectControls &subject(int k) const = 0;
+    virtual const SettingsControls &settings() const = 0;
+    virtual int subjectCount() const = 0;          // k of the selected count button
+    virtual bool repetitionAllowed() const = 0;    // RadioButton1 selected
+    // Shows the panels of subjects 1..count, as selecting count button k does.
+    virtual void showSubjects(int count) = 0;
+
+    // Status bar panel 0..2; the text is painted at once.
+    virtual void setStatusText(int panel, const QString &text) = 0;
+    virtual QString statusText(int panel) const = 0;
+    // The logo back at its place in the bottom right corner.
+    virtual void placeLogo() = 0;
+
+    // The generator changed: its copy for a restart is written now.
+    virtual void keepForRecovery() = 0;
+
+protected:
+    ~WindowView() = default;
+};
+
+} // namespace kvz

@@ -1,0 +1,146 @@
+#include "engine/draw_commands.h"
+
+#include "app/generator_state.h"
+#include "app/prompts.h"
+#include "app/subject_controls.h"
+#include "app/ui_texts.h"
+#include "app/window_view.h"
+#include "engine/command_gate.h"
+#include "engine/command_states.h"
+#include "engine/draw_rules.h"
+#include "engine/history_recording.h"
+#include "engine/pass_pacer.h"
+#include "engine/range_check.h"
+#include "engine/range_syntax.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace kvz {
+
+namespace {
+
+// The range edits passed START's checks and are read-only while the loop runs.
+Range rangeOf(const SubjectControls &s)
+{
+    return Range{convertInteger(s.fromEdit->text()).value_or(1), convertInteger(s.toEdit->text()).value_or(1)};
+}
+
+} // namespace
+
+DrawCommands::DrawCommands(WindowView &window, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+{
+}
+
+void DrawCommands::start()
+{
+    if (!m_window.mayRun(Command::Start))
+        return;
+
+    std::array<RangeTexts, kSubjects> ranges;
+    for (int k = 1; k <= kSubjects; ++k)
+        ranges[static_cast<size_t>(k - 1)] = {m_window.subject(k).fromEdit->text(), m_window.subject(k).toEdit->text()};
+    if (const auto failure = checkRanges(ranges)) {
+        m_window.prompts().warning(&m_window.widget(),
+                                   failure->problem == RangeProblem::BadValue ? text::kBadValue : text::kBadRange,
+                                   text::subjectWarningCaption(failure->subject));
+        const SubjectControls &s = m_window.subject(failure->subject);
+        QLineEdit *edit = failure->edit == RangeEdit::From ? s.fromEdit : s.toEdit;
+        edit->clear();
+        if (edit->isVisibleTo(&m_window.widget()))   // a hidden subject's edit cannot take the focus
+            edit->setFocus();
+        return;
+    }
+
+    GeneratorState &state = m_window.state();
+    m_window.setStatusText(2, text::kStatusSpinning);
+    m_window.applyCommandStates(Step::DrawLock);
+    state.I = 0;
+
+    for (int k = 1; k <= kSubjects; ++k) {
+        SubjectDraw &draw = state.draw(k);
+        const SubjectControls &s = m_window.subject(k);
+        if (cycleIsComplete(k, s.activeBox->isChecked(), rangeOf(s), draw))
+            draw.counter = 0;
+    }
+
+    const bool repetitionForbidden = !m_window.repetitionAllowed();
+    const int count = m_window.subjectCount();
+    m_cycle.drawing = true;
+    // One pass every 10 ms: the wait is what is left of the 10 ms after the pass.
+    QElapsedTimer clock;
+    clock.start();
+    PassPacer pacer(10);
+    pacer.start(clock.elapsed());
+    while (state.I != 1) {
+        drawPass(count, repetitionForbidden);
+        m_window.wait(pacer.millisecondsToWait(clock.elapsed()));
+        if (m_cycle.closing)
+            return;   // the window was closed during the wait
+    }
+    m_cycle.drawing = false;
+}
+
+void DrawCommands::drawPass(int count, bool repetitionForbidden)
+{
+    ++m_cycle.passes;
+    GeneratorState &state = m_window.state();
+    for (int k = 1; k <= count; ++k) {
+        const SubjectControls &s = m_window.subject(k);
+        if (!s.activeBox->isChecked()) {
+            s.numberLabel->clear();
+            continue;
+        }
+        const std::int32_t number = drawNumber(m_cycle.random, rangeOf(s), repetitionForbidden, state.draw(k));
+        s.numberLabel->setText(QString::number(number));
+    }
+}
+
+void DrawCommands::stop()
+{
+    if (!m_window.mayRun(Command::Stop))
+        return;
+
+    GeneratorState &state = m_window.state();
+    m_window.setStatusText(2, text::kStatusStopped);
+    state.I = 1;
+    m_cycle.drawing = false;
+    m_window.applyCommandStates(Step::DrawUnlock);
+
+    const int count = m_window.subjectCount();
+    std::array<SubjectAtStop, kSubjects> seen;
+    for (int k = 1; k <= kSubjects; ++k) {
+        const SubjectControls &s = m_window.subject(k);
+        SubjectAtStop &at = seen[static_cast<size_t>(k - 1)];
+        at.active = s.activeBox->isChecked();
+        at.numberText = s.numberLabel->text();
+        at.historyCount = s.historyList->count();
+        if (at.historyCount > 0)
+            at.lastItem = s.historyList->item(at.historyCount - 1)->text();
+    }
+    const auto changes = recordStop(m_window.repetitionAllowed(), count, seen, state);
+    for (int k = 1; k <= kSubjects; ++k) {
+        const HistoryChange &change = changes[static_cast<size_t>(k - 1)];
+        QListWidget *list = m_window.subject(k).historyList;
+        if (change.replaceLast)
+            list->item(list->count() - 1)->setText(change.last);
+        list->addItems(change.appended);
+        if (change.scrollToLast && list->count() > 0)
+            list->scrollToItem(list->item(list->count() - 1), QAbstractItemView::PositionAtTop);
+    }
+    m_window.keepForRecovery();
+    emit stopped();
+}
+
+void DrawCommands::windowClosing()
+{
+    m_cycle.closing = true;
+    m_window.state().I = 1;
+}
+
+} // namespace kvz

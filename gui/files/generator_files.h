@@ -1,0 +1,46 @@
+#pragma once
+
+#include "files/generator_record.h"
+#include "files/save_outcome.h"
+
+#include <QString>
+
+namespace kvz {
+
+class WindowView;
+
+// Save and Open: the main window's generator to and from generator files.
+// Owns the flag that says Save or Open is waiting with the event loop running,
+// while the user's commands are held back.
+class GeneratorFiles
+{
+public:
+    explicit GeneratorFiles(WindowView &window);
+
+    // Save under `fileName`, which the dialog proposes and which receives the
+    // name written to (callers pass the remembered name).
+    SaveOutcome save(QString &fileName);
+    // The Save command: under the remembered name.
+    void saveCommand();
+    // The Open command after its dialog chose a file: reads it whole, then
+    // applies it as the open generator.
+    void open(const QString &chosen);
+    // A file named outside the window (the command line), opened as Open
+    // opens a chosen one; only while no generator is open.
+    void openGiven(const QString &fileName);
+
+    // Open's second half: the record becomes the open generator, every control
+    // and the status bar as Open leaves them. Holds commands back meanwhile.
+    void applyRecord(const TGeneratorRecord &stored);
+    // The record of what the window holds: options, all ten subjects (hidden
+    // ones too), question texts and counts. The save moment is left at zero.
+    TGeneratorRecord record() const;
+
+    bool isBusy() const { return m_busy; }
+
+private:
+    WindowView &m_window;
+    bool m_busy = false;
+};
+
+} // namespace kvz

@@ -1,0 +1,63 @@
+// The commands the main window hands to the objects behind them.
+#include "window/tform1.h"
+
+#include "dialogs/information_commands.h"
+#include "dialogs/information_texts.h"
+#include "engine/draw_commands.h"
+#include "files/generator_files.h"
+#include "print/print_commands.h"
+#include "results/question_text_commands.h"
+
+using namespace kvz;
+
+// ---- draw cycle
+void TForm1::Button1Click() { m_draw->start(); }
+void TForm1::Button2Click() { m_draw->stop(); }
+bool TForm1::isDrawing() const { return m_draw->isDrawing(); }
+qint64 TForm1::drawPassCount() const { return m_draw->passCount(); }
+
+// ---- results window and question editor
+void TForm1::openResultsWindow() { m_questionTexts->openResultsWindow(); }
+void TForm1::pripravplochuvysledkov() { m_questionTexts->fillResultsWindow(); }
+void TForm1::questionButtonClick(int k) { m_questionTexts->openEditor(k); }
+
+// ---- Save and Open
+void TForm1::UlozAkoKVZClick() { m_files->saveCommand(); }
+SaveOutcome TForm1::UlozitAkoKVZ(QString &fileName) { return m_files->save(fileName); }
+void TForm1::OtvorKVZ(const QString &chosen) { m_files->open(chosen); }
+void TForm1::openGivenFile(const QString &fileName) { m_files->openGiven(fileName); }
+TGeneratorRecord TForm1::generatorRecord() const { return m_files->record(); }
+bool TForm1::isFileBusy() const { return m_files->isBusy(); }
+
+// Open closes the open generator first, with Close's questions; it goes on
+// only when the user let the generator close.
+void TForm1::OtvorKVZClick()
+{
+    if (!mayRun(Command::Open))
+        return;
+    if (m_state.OPEN) {
+        MenuItem7Click();
+        if (m_state.OPEN)
+            return;
+    }
+    const QString chosen = prompts().openFileName(this);
+    if (!chosen.isEmpty())
+        OtvorKVZ(chosen);
+}
+
+// ---- print-outs
+void TForm1::SpeedButton4Click() { m_print->printText(); }
+void TForm1::MenuItem18Click() { m_print->printPicture(); }
+
+// ---- information windows and manuals
+void TForm1::MenuItem10Click() { m_information->open(InformationWindows::Window::Terms); }
+void TForm1::MenuItem11Click() { m_information->open(InformationWindows::Window::Contact); }
+void TForm1::MenuItem21Click() { m_information->open(InformationWindows::Window::About); }
+void TForm1::MenuItem19Click() { m_information->openManual(dialog_text::kManualPdf); }
+void TForm1::MenuItem20Click() { m_information->openManual(dialog_text::kManualChm); }
+InformationWindows &TForm1::informationWindows() { return m_information->windows(); }
+
+quint32 TForm1::ExecApp(const QString &FILENAME, const QString &PARAMS, const QString &DEFAULTDIR, qint32 SHOWCMD)
+{
+    return m_information->ExecApp(FILENAME, PARAMS, DEFAULTDIR, SHOWCMD);
+}
