@@ -26,17 +26,34 @@ inline const QObject &rootOf(const QObject *root) { return *root; }
 template <typename W>
 const QObject &rootOf(const std::unique_ptr<W> &root) { return *root; }
 
-// The control named `name` among the descendants of `root`, found by its
-// object name as assistive tools find it. A control that is missing or of
-// another type ends the run at once, naming it.
+// Whether `object` is part of the window `root` itself, not of a window opened
+// over it: the results window has its own "GroupBox1" and "Label1", the
+// question editor its own "Button1". Menus are part of the window they drop from.
+inline bool inOwnWindow(const QObject &root, const QObject &object)
+{
+    for (const QObject *o = object.parent(); o && o != &root; o = o->parent()) {
+        const auto *widget = qobject_cast<const QWidget *>(o);
+        if (widget && widget->isWindow() && !qobject_cast<const QMenu *>(o))
+            return false;
+    }
+    return true;
+}
+
+// The control named `name` of the window `root`, found by its object name as
+// assistive tools find it. A control that is missing, of another type or named
+// twice in the window ends the run at once, naming it.
 template <typename T, typename Root>
 T *control(const Root &root, const char *name)
 {
     const QObject &r = rootOf(root);
-    T *found = r.findChild<T *>(QString::fromLatin1(name));
-    if (!found)
+    QList<T *> found = r.findChildren<T *>(QString::fromLatin1(name));
+    found.removeIf([&r](const T *candidate) { return !inOwnWindow(r, *candidate); });
+    if (found.isEmpty())
         qFatal("No %s named \"%s\" in %s", T::staticMetaObject.className(), name, qPrintable(r.objectName()));
-    return found;
+    if (found.size() > 1)
+        qFatal("%lld controls named \"%s\" in %s", static_cast<long long>(found.size()), name,
+               qPrintable(r.objectName()));
+    return found.constFirst();
 }
 
 // The actions named, in this order; a menu stands for its entry in the menu above it.
