@@ -10,8 +10,8 @@ class QLabel;
 class QPlainTextEdit;
 
 // Results window "Výsledky cyklu generovania": one band per subject slot, stacked
-// from the top; a hidden band takes no space. The main window fills it
-// (TForm1::pripravplochuvysledkov) and takes no input while it is open.
+// from the top; a hidden band takes no space. QuestionTextCommands fills it
+// (pripravplochuvysledkov), and the main window takes no input while it is open.
 class TForm6 : public QWidget
 {
     Q_OBJECT

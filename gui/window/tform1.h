@@ -26,7 +26,7 @@
 //
 // TForm1's command handlers keep the names the program's documents use
 // (Button1Click is START). Most are one line that hands the command to its
-// object. The window's own commands are defined in gui/window: the switches
+// object (command_forwards.cpp). The window's own commands are the switches
 // (subject_switches.cpp), and CLEAR, RESET, New, Close, Exit and the close
 // query (lifecycle_commands.cpp), which reset every part of the window.
 //
