@@ -43,8 +43,10 @@ void DrawCommands::start()
         return;
 
     std::array<RangeTexts, kSubjects> ranges;
-    for (int k = 1; k <= kSubjects; ++k)
-        ranges[static_cast<size_t>(k - 1)] = {m_window.subject(k).fromEdit->text(), m_window.subject(k).toEdit->text()};
+    for (int k = 1; k <= kSubjects; ++k) {
+        const SubjectControls &s = m_window.subject(k);
+        ranges[static_cast<size_t>(k - 1)] = {s.fromEdit->text(), s.toEdit->text()};
+    }
     if (const auto failure = checkRanges(ranges)) {
         m_window.prompts().warning(&m_window.widget(),
                                    failure->problem == RangeProblem::BadValue ? text::kBadValue : text::kBadRange,

@@ -134,7 +134,7 @@ void GeneratorFiles::open(const QString &chosen)
     }
     if (!read.ok) {
         // Nothing is open: the window says so, as after Close.
-        m_window.rememberedFileName() = previousName;
+        fileName = previousName;
         window->setWindowTitle(text::kTitle);
         m_window.setStatusText(2, text::kStatusOpenFailed);
         m_window.prompts().error(window, text::kOpenFailed.arg(chosen, read.reason));

@@ -7,16 +7,11 @@
 #include "files/generator_files.h"
 #include "window/lifecycle_texts.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 
 using namespace kvz;
 

@@ -1,11 +1,9 @@
 // The repetition switch, the subject count and the subjects' Active boxes.
 #include "window/tform1.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 
 using namespace kvz;
