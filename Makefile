@@ -7,7 +7,7 @@ SANITIZE_BUILD ?= build-sanitize
 CCACHE := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench package fuzz test-sanitize clean
+.PHONY: deps configure build run test bench package fuzz test-sanitize clean windows test-windows windows-configure
 
 deps:
 	@scripts/install-deps.sh
@@ -59,5 +59,32 @@ test-sanitize: deps
 	@ASAN_OPTIONS=detect_leaks=0 cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
+# Windows 10/11 (x86-64), cross-built with MinGW-w64 against Qt for Windows that
+# scripts/windows-setup.sh builds once into KVZ_WIN_CACHE. `make windows` leaves
+# zelmaro-kvz-<version>-win64-setup.exe and -win64.zip in WIN_BUILD;
+# `make test-windows` runs the tests there under Wine. The manual is typeset
+# by the native build's tool.
+WIN_BUILD ?= build-windows
+KVZ_WIN_CACHE ?= $(HOME)/.cache/zelmaro-kvz
+WIN_QT ?= $(KVZ_WIN_CACHE)/qt-6.4.2-mingw
+export KVZ_WIN_CACHE
+
+windows-configure: configure
+	@scripts/install-deps.sh --windows
+	@cmake --build $(BUILD) --target kvz_manual_pdf >/dev/null
+	@test -f $(WIN_BUILD)/build.ninja || cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(WIN_QT)/lib/cmake/Qt6/qt.toolchain.cmake \
+	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	  -DKVZ_MANUAL_PDF_TOOL=$(CURDIR)/$(BUILD)/tools/kvz_manual_pdf \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run.sh $(CCACHE)
+
+windows: windows-configure
+	@cmake --build $(WIN_BUILD) -j $(JOBS) --target kvz_windows_package
+
+test-windows: windows-configure
+	@cmake --build $(WIN_BUILD) -j $(JOBS)
+	@scripts/wine-run.sh --prepare
+	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WIN_BUILD)

@@ -3,6 +3,9 @@
 # Idempotent and quiet when everything is already there; works as root or through sudo.
 set -euo pipefail
 
+windows=
+[ "${1:-}" = --windows ] && windows=1
+
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools libgl-dev
@@ -12,24 +15,51 @@ packages=(
   desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file
 )
 
+# --windows: also what `make windows` needs: MinGW-w64, NSIS, Wine, the icon
+# tools, and Debian's Qt source, for which a deb-src entry is added (the same
+# suites and key as the machine's own entry). scripts/windows-setup.sh then
+# builds Qt for Windows once.
+src_list=/etc/apt/sources.list.d/zelmaro-kvz-src.sources
+add_src=
+if [ -n "$windows" ]; then
+  packages+=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
+    nsis wine wine64 zip icoutils librsvg2-bin perl python3
+  )
+  [ -f "$src_list" ] || add_src=1
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ] && [ -z "$add_src" ]; then
+  [ -n "$windows" ] && exec "$(dirname "$0")/windows-setup.sh"
+  exit 0
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
-  echo "Missing packages: ${missing[*]}; run this script as root or install sudo." >&2
+  echo "Missing packages: ${missing[*]:-none}${add_src:+ and the deb-src entry}; run this script as root or install sudo." >&2
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ -n "$add_src" ]; then
+  signed_by=$(sed -n 's/^Signed-By:[[:space:]]*//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)
+  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: %s\n' \
+    "${signed_by:-/usr/share/keyrings/debian-archive-keyring.gpg}" | "${as_root[@]}" tee "$src_list" >/dev/null
+fi
+
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
+"${apt[@]}" update -qq
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+[ -n "$windows" ] && exec "$(dirname "$0")/windows-setup.sh"
+exit 0

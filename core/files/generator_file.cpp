@@ -4,6 +4,7 @@
 #include "files/record_codec.h"
 #include "files/record_layout.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,7 +14,11 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace kvz {
 
@@ -89,6 +94,43 @@ QString openFailureReason(int error)
     }
 }
 
+// A descriptor for reading, or -1 with errno set. Windows takes the name in
+// UTF-16, so that any letter in it works, and has no pipes or devices behind
+// ordinary names to be waited for.
+int openForReading(const QString &path)
+{
+#ifdef Q_OS_WIN
+    const QString native = QDir::toNativeSeparators(path);
+    return ::_wopen(reinterpret_cast<const wchar_t *>(native.utf16()), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+#else
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+#endif
+}
+
+// The size of the open file, or -1 when it is no regular file.
+qint64 regularFileSize(int fd)
+{
+#ifdef Q_OS_WIN
+    struct _stat64 status {};
+    if (::_fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG)
+        return -1;
+#else
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+#endif
+    return status.st_size;
+}
+
+void closeDescriptor(int fd)
+{
+#ifdef Q_OS_WIN
+    ::_close(fd);
+#else
+    ::close(fd);
+#endif
+}
+
 QString sizeReason(qint64 size)
 {
     if (size == 0)
@@ -145,23 +187,22 @@ FileReadResult readGeneratorFile(const QString &path)
         return result;
 
     // Whatever took the file's place since is not waited for either.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openForReading(path);
     if (fd < 0) {
         result.reason = openFailureReason(errno);
         return result;
     }
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    const auto closeFile = qScopeGuard([fd] { closeDescriptor(fd); });
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
         result.reason = file.errorString();
         return result;
     }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const qint64 size = regularFileSize(fd);
+    if (size < 0) {
         result.reason = text::kReasonNotRegular;
         return result;
     }
-    const qint64 size = status.st_size;
     result.reason = sizeReason(size);
     if (!result.reason.isEmpty())
         return result;

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Qt 6.4.2 for Windows, built once from Debian's own qt6-base source with
+# MinGW-w64 into a cache folder outside the source tree, for `make windows`.
+# Run through `scripts/install-deps.sh --windows`, which installs the packages
+# and the deb-src entry first. Quiet when the cache is there.
+#
+#   KVZ_WIN_CACHE  cache folder (default ~/.cache/zelmaro-kvz)
+#   KVZ_QT_JOBS    parallel jobs for the Qt build (default: all cores)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+cache=${KVZ_WIN_CACHE:-$HOME/.cache/zelmaro-kvz}
+qt_version=6.4.2
+qt_prefix=$cache/qt-$qt_version-mingw
+jobs=${KVZ_QT_JOBS:-$(nproc)}
+
+# Qt's own Slovak texts: Debian's catalogue of the same Qt version, for the
+# tests under Wine (the installer takes them from the same place).
+copy_translations() {
+  mkdir -p "$qt_prefix/translations"
+  for qm in /usr/share/qt6/translations/qtbase_sk.qm /usr/share/qt6/translations/qt_sk.qm; do
+    [ -f "$qm" ] && cp -u "$qm" "$qt_prefix/translations/"
+  done
+  return 0
+}
+if [ -f "$qt_prefix/.complete" ]; then
+  copy_translations
+  exit 0
+fi
+
+# Only what the program uses. Debian's source has no src/3rdparty/wintab,
+# which the Windows platform plugin needs for tablet input; the program takes
+# none, so tablet events are off.
+mkdir -p "$cache"
+src_dir=$(find "$cache" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)
+if [ -z "$src_dir" ]; then
+  echo "Fetching Debian's qt6-base source into $cache"
+  (cd "$cache" && apt-get -o DPkg::Lock::Timeout=900 source -qq qt6-base >/dev/null)
+  src_dir=$(find "$cache" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)
+  [ -n "$src_dir" ] || { echo "Debian's qt6-base source is not Qt $qt_version." >&2; exit 1; }
+fi
+build_dir=$cache/qt-$qt_version-mingw-build
+
+echo "Building Qt $qt_version for Windows in $build_dir ($jobs jobs); this takes a while, once."
+echo "Qt build started: $(date -u '+%F %T UTC')"
+started=$(date +%s)
+if [ ! -f "$build_dir/build.ninja" ]; then
+  cmake -S "$src_dir" -B "$build_dir" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
+    -DFEATURE_tabletevent=OFF \
+    -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_printsupport=ON -DFEATURE_testlib=ON \
+    >"$cache/qt-configure.log" 2>&1 || { tail -40 "$cache/qt-configure.log" >&2; exit 1; }
+fi
+cmake --build "$build_dir" -j "$jobs"
+cmake --install "$build_dir" >/dev/null
+touch "$qt_prefix/.complete"
+copy_translations
+echo "Qt build ended: $(date -u '+%F %T UTC') ($(( ($(date +%s) - started) / 60 )) min)"

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs a cross-built Windows program under Wine, with Qt's and MinGW's DLLs on
+# its PATH: the Windows build's emulator for CTest (`make test-windows`).
+#   scripts/wine-run.sh --prepare     makes the Wine prefix (once, quietly)
+#   scripts/wine-run.sh PROGRAM.exe [ARGUMENTS...]
+# KVZ_WIN_CACHE as in windows-setup.sh; WINEPREFIX defaults to a folder there.
+set -euo pipefail
+
+cache=${KVZ_WIN_CACHE:-$HOME/.cache/zelmaro-kvz}
+qt=${KVZ_WIN_QT:-$cache/qt-6.4.2-mingw}
+export WINEPREFIX=${WINEPREFIX:-$cache/wine}
+export WINEARCH=win64
+export WINEDEBUG=${WINEDEBUG:--all}
+# No questions about Mono or Gecko, no menu entries on the Linux desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+windows_path() { local p=$1; printf 'Z:%s' "${p//\//\\}"; }
+compiler=x86_64-w64-mingw32-g++-posix
+gcc_dir=$(dirname "$($compiler -print-file-name=libstdc++-6.dll)")
+pthread_dir=$(dirname "$($compiler -print-file-name=libwinpthread-1.dll)")
+export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$gcc_dir");$(windows_path "$pthread_dir")"
+export QT_PLUGIN_PATH="$(windows_path "$qt/plugins")"
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  wineboot --init >/dev/null 2>&1
+  wineserver --wait
+fi
+[ "${1:-}" = --prepare ] && exit 0
+exec wine "$@"
