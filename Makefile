@@ -71,7 +71,7 @@ export KVZ_WIN_CACHE
 
 windows-configure: configure
 	@scripts/install-deps.sh --windows
-	@cmake --build $(BUILD) --target kvz_manual_pdf >/dev/null
+	@cmake --build $(BUILD) --target kvz_manual_pdf
 	@test -f $(WIN_BUILD)/build.ninja || cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(WIN_QT)/lib/cmake/Qt6/qt.toolchain.cmake \
 	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
