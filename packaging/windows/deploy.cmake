@@ -4,7 +4,7 @@
 #
 # Run with cmake -P and: EXE, QT_BINS, QT_PLUGINS, RUNTIME_DLLS, PLUGINS
 # (relative to QT_PLUGINS), TRANSLATIONS, MANUAL, LICENSE, QT_CONF, OBJDUMP,
-# STAGE, FILES_NSH.
+# STAGE, FILES_NSH, STRIP.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -24,6 +24,15 @@ foreach(plugin ${PLUGINS})
 endforeach()
 file(COPY ${TRANSLATIONS} DESTINATION ${STAGE}/translations)
 file(COPY ${MANUAL} DESTINATION ${STAGE}/help)
+
+# MinGW's runtime DLLs come with their debugging symbols; users need none.
+file(GLOB_RECURSE binaries ${STAGE}/*.exe ${STAGE}/*.dll)
+foreach(binary ${binaries})
+  execute_process(COMMAND ${STRIP} --strip-unneeded ${binary} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${STRIP} could not strip ${binary}")
+  endif()
+endforeach()
 
 # Where DLLs of our own making come from: Qt's bin folder and MinGW's runtime.
 set(provided)
