@@ -40,13 +40,16 @@ if [ -z "$src_dir" ]; then
   [ -n "$src_dir" ] || { echo "Debian's qt6-base source is not Qt $qt_version." >&2; exit 1; }
 fi
 build_dir=$cache/qt-$qt_version-mingw-build
+# Qt keeps the toolchain file's path; a copy in the cache outlives the checkout.
+toolchain=$cache/mingw-w64-x86_64.cmake
+cp "$here/cmake/mingw-w64-x86_64.cmake" "$toolchain"
 
 echo "Building Qt $qt_version for Windows in $build_dir ($jobs jobs); this takes a while, once."
 echo "Qt build started: $(date -u '+%F %T UTC')"
 started=$(date +%s)
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S "$src_dir" -B "$build_dir" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
     -DQT_HOST_PATH=/usr \
