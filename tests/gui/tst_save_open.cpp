@@ -457,11 +457,11 @@ private slots:
         QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Written);
         const QString stamp = w.statusText(1);
 
-        f.prompts->answers << true << false;   // New: "Otvoriť nový program?", not saved
+        f.prompts->answers << true;   // New: "Otvoriť nový program?"; saved just now, so no save question
         w.MenuItem6Click();
         QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Zadaj názov predmetu"));
 
-        f.prompts->answers << true << false;   // Close before Open, not saved
+        f.prompts->answers << true;   // Close before Open; New's defaults are nothing to save
         f.prompts->openNames << path;
         QTest::mouseClick(speedButton(w, 2), Qt::LeftButton);
         QCOMPARE(f.prompts->openDialogs, 1);
@@ -784,6 +784,7 @@ private slots:
         TForm1 &w = *f.form;
         QTemporaryDir dir;
         w.MenuItem6Click();
+        f.drawOnce();   // something to save
         for (QChar c : answers)
             f.prompts->answers << (c == u'Y');
         if (saveFails)
