@@ -23,7 +23,8 @@ constexpr std::array<StateRow, A + B> joined(const std::array<StateRow, A> &a, c
 }
 
 // No generator open: the panels go, and of the generator's commands only New
-// and Open stay. "ŠTART" in the menu is left alone inside its disabled menu.
+// and Open stay. "ŠTART" in the menu is left alone inside its disabled menu,
+// and CLEAR and RESET on the hidden panels keep their states.
 constexpr auto kNoGenerator = std::to_array<StateRow>({
     {StartButton, Enabled, On},
     {StopButton, Enabled, Off},
@@ -41,11 +42,11 @@ constexpr auto kNoGenerator = std::to_array<StateRow>({
     {PrintButton, Enabled, Off},
     {StartToolButton, Enabled, Off},
     {StopToolButton, Enabled, Off},
-    {ClearButton, Enabled, Off},
-    {ResetButton, Enabled, Off},
 });
 
 constexpr auto kStartUp = joined(kNoGenerator, std::to_array<StateRow>({
+    {ClearButton, Enabled, Off},
+    {ResetButton, Enabled, Off},
     {SettingsPanel, Enabled, On},
     {GenerationPanel, Enabled, On},
     {SubjectPanels, Enabled, On},
@@ -101,6 +102,8 @@ constexpr auto kOpenWaits = std::to_array<StateRow>({
     {GenerationPanel, Shown, On},
 });
 
+// Open switches the menu's CLEAR and RESET on; the buttons keep the states
+// they had before the generator was closed.
 constexpr auto kOpened = std::to_array<StateRow>({
     {SaveCommand, Enabled, On},
     {PrintMenu, Enabled, On},
@@ -113,10 +116,8 @@ constexpr auto kOpened = std::to_array<StateRow>({
     {GeneratorMenu, Enabled, On},
     {StartItem, Enabled, On},
     {StartButton, Enabled, StartRule},
-    {ClearButton, Enabled, HistoryRule},
-    {ResetButton, Enabled, HistoryRule},
-    {ClearItem, Enabled, HistoryRule},
-    {ResetItem, Enabled, HistoryRule},
+    {ClearItem, Enabled, On},
+    {ResetItem, Enabled, On},
 });
 
 // The commands that have shortcuts in the menus hidden during a draw.

@@ -8,7 +8,7 @@ namespace kvz::text {
 inline const QString kPrintedPrefix = QStringLiteral("Vytlačené: ");
 inline const QString kSequencePrefix = QStringLiteral("Sled otázok: ");
 inline const QString kLegendNewCycle =
-    QStringLiteral("--- zmena stavu generovania (použité všetky otázky, zmena nastavenia)");
+    QStringLiteral("--- začiatok nového cyklu (použité všetky otázky rozsahu, prepnuté opakovanie)");
 inline const QString kLegendInactive = QStringLiteral("- generovanie bolo neaktívne");
 
 // What the print-outs report when the printing system fails them.

@@ -2,11 +2,15 @@
 
 #include <QString>
 #include <QUrl>
+#include <cstdint>
 
 class QPrinter;
 class QWidget;
 
 namespace kvz {
+
+// The button a question preselects, which Enter and Space press.
+enum class DefaultAnswer : std::uint8_t { Yes, No };
 
 // Everything modal the main window asks the user, and the desktop services it
 // calls out to, behind one seam so that tests can answer in place of a person.
@@ -15,8 +19,10 @@ class Prompts
 public:
     virtual ~Prompts() = default;
 
-    // Caption "Question", warning icon, Yes and No; true only for Yes.
-    virtual bool question(QWidget *parent, const QString &text) = 0;
+    // Caption "Question", warning icon, Yes and No; true only for Yes. A
+    // question whose Yes destroys something preselects No.
+    virtual bool question(QWidget *parent, const QString &text, DefaultAnswer preselected) = 0;
+    bool question(QWidget *parent, const QString &text) { return question(parent, text, DefaultAnswer::Yes); }
     // Warning icon, one OK button. An empty `title` gives the usual caption;
     // a warning about one subject names it there.
     virtual void warning(QWidget *parent, const QString &text, const QString &title) = 0;

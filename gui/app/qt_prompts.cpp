@@ -19,10 +19,12 @@ QString qtNameFilters(const QString &barSeparatedFilter)
     return filters.join(QStringLiteral(";;"));
 }
 
-bool QtPrompts::question(QWidget *parent, const QString &text)
+bool QtPrompts::question(QWidget *parent, const QString &text, DefaultAnswer preselected)
 {
     QMessageBox box(QMessageBox::Warning, text::kQuestionCaption, text,
                     QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(preselected == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -8,7 +8,8 @@ namespace kvz {
 class QtPrompts final : public Prompts
 {
 public:
-    bool question(QWidget *parent, const QString &text) override;
+    using Prompts::question;
+    bool question(QWidget *parent, const QString &text, DefaultAnswer preselected) override;
     using Prompts::warning;
     void warning(QWidget *parent, const QString &text, const QString &title) override;
     void error(QWidget *parent, const QString &text) override;

@@ -13,6 +13,7 @@ class Prompts;
 struct GeneratorState;
 struct SettingsControls;
 struct SubjectControls;
+class UnsavedChanges;
 
 // What the objects behind the main window's commands (the draw cycle, the
 // generator files, the print-outs, the question texts, the information
@@ -27,6 +28,8 @@ public:
     virtual GeneratorState &state() = 0;
     // The remembered file name (MENOSUBORUKVZ).
     virtual QString &rememberedFileName() = 0;
+    // Whether the generator changed since the last Save, Open or New.
+    virtual UnsavedChanges &unsavedChanges() = 0;
 
     // Modal questions and the file and printer dialogs.
     virtual Prompts &prompts() = 0;

@@ -6,9 +6,12 @@
 #include "app/settings_controls.h"
 #include "app/subject_controls.h"
 #include "app/ui_texts.h"
+#include "app/unsaved_changes.h"
+#include "app/window_title.h"
 #include "app/window_view.h"
 #include "engine/command_gate.h"
 #include "engine/command_states.h"
+#include "engine/cycle_from_history.h"
 #include "files/file_texts.h"
 #include "files/generator_file.h"
 #include "files/input_hold.h"
@@ -81,7 +84,7 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
     const QString previousName = fileName;
     const QString previousTitle = window->windowTitle();
     fileName = withKvzExtension(chosen);
-    window->setWindowTitle(text::kTitlePrefix + fileName);
+    showFileInTitle(*window, fileName);
     m_window.setStatusText(2, text::kStatusSaving);
 
     const QDateTime moment = QDateTime::currentDateTime();
@@ -96,6 +99,7 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
         return SaveOutcome::Failed;
     }
 
+    m_window.unsavedChanges().markSaved();
     InputHold hold(m_busy);
     m_window.wait(200);
     m_window.setStatusText(1, QString());
@@ -128,19 +132,20 @@ void GeneratorFiles::open(const QString &chosen)
         m_window.setStatusText(1, QString());
         m_window.setStatusText(2, text::kStatusOpening);
         m_window.wait(300);
-        window->setWindowTitle(text::kTitlePrefix + fileName);
+        showFileInTitle(*window, fileName);
         // The whole file is read and decoded before anything of it is applied.
         read = readGeneratorFile(fileName);
     }
     if (!read.ok) {
         // Nothing is open: the window says so, as after Close.
         fileName = previousName;
-        window->setWindowTitle(text::kTitle);
+        showProgramInTitle(*window);
         m_window.setStatusText(2, text::kStatusOpenFailed);
         m_window.prompts().error(window, text::kOpenFailed.arg(chosen, read.reason));
         return;
     }
     applyRecord(read.record);
+    m_window.unsavedChanges().markSaved();
     m_window.keepForRecovery();
 }
 
@@ -168,12 +173,26 @@ void GeneratorFiles::applyRecord(const TGeneratorRecord &stored)
     }
     state.KON = stored.RADIOB66;
     stored.RADIOB65.copyTo(state.OTAZKYX);
+    continueCyclesFromHistory();
 
     m_window.applyCommandStates(Step::Opened);
 
     const QDateTime saved = saveMomentFromOle(stored.RADIOB63, stored.RADIOB64);
     m_window.setStatusText(1, text::kSavedPrefix + dateDashTimeText(saved));
     m_window.setStatusText(2, text::kStatusOpened);
+}
+
+void GeneratorFiles::continueCyclesFromHistory()
+{
+    GeneratorState &state = m_window.state();
+    for (int k = 1; k <= kSubjects; ++k) {
+        const SubjectControls &s = m_window.subject(k);
+        QStringList history;
+        history.reserve(s.historyList->count());
+        for (int i = 0; i < s.historyList->count(); ++i)
+            history << s.historyList->item(i)->text();
+        state.draw(k) = cycleFromHistory(history, cycleRange(s.fromEdit->text(), s.toEdit->text()));
+    }
 }
 
 TGeneratorRecord GeneratorFiles::record() const

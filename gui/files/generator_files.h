@@ -38,6 +38,10 @@ public:
 
     bool isBusy() const { return m_busy; }
 
+    // Each subject's no-repeat cycle goes on from its history list (the file
+    // keeps no counters): what Open does once the lists are filled.
+    void continueCyclesFromHistory();
+
 private:
     WindowView &m_window;
     bool m_busy = false;

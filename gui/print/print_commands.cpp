@@ -3,6 +3,7 @@
 #include "app/prompts.h"
 #include "app/settings_controls.h"
 #include "app/subject_controls.h"
+#include "app/window_title.h"
 #include "app/window_view.h"
 #include "engine/command_gate.h"
 #include "print/protocol_layout.h"
@@ -60,7 +61,7 @@ void PrintCommands::printText()
     // The protocol's texts as the window shows them now.
     const SettingsControls &settings = m_window.settings();
     ProtocolSource source;
-    source.title = m_window.widget().windowTitle();
+    source.title = titleWithoutMark(m_window.widget());
     source.savedAt = m_window.statusText(1);
     source.printedAt = printMomentText(QDateTime::currentDateTime());
     source.settingsCaption = settings.GroupBox2->title();

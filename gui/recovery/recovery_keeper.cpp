@@ -4,6 +4,7 @@
 #include "app/generator_state.h"
 #include "app/prompts.h"
 #include "app/ui_texts.h"
+#include "app/window_title.h"
 #include "app/window_view.h"
 #include "files/generator_files.h"
 #include "recovery/recovery_texts.h"
@@ -79,8 +80,7 @@ void RecoveryKeeper::restore(const RecoveryReadResult &read)
     if (!read.note.fileName.isEmpty())
         m_window.rememberedFileName() = read.note.fileName;
     m_window.placeLogo();
-    m_window.widget().setWindowTitle(text::kTitlePrefix + (read.note.fileName.isEmpty() ? text::kDefaultFileName
-                                                                            : read.note.fileName));
+    showFileInTitle(m_window.widget(), read.note.fileName.isEmpty() ? text::kDefaultFileName : read.note.fileName);
     m_files.applyRecord(read.record);
     m_window.setStatusText(1, text::kStatusRestoredMoment.arg(dateDashTimeText(read.note.written.toLocalTime())));
     m_window.setStatusText(2, text::kStatusRestored);
@@ -116,7 +116,7 @@ void RecoveryKeeper::end(SaveOutcome outcome)
 QString RecoveryKeeper::generatorFileName() const
 {
     // The title names the generator's file, or "Novy.kvz" before its first Save.
-    const QString title = m_window.widget().windowTitle();
+    const QString title = titleWithoutMark(m_window.widget());
     if (!title.startsWith(text::kTitlePrefix))
         return {};
     const QString name = title.mid(text::kTitlePrefix.size());

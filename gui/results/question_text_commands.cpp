@@ -2,6 +2,7 @@
 
 #include "app/generator_state.h"
 #include "app/subject_controls.h"
+#include "app/unsaved_changes.h"
 #include "app/widget_style.h"
 #include "app/window_view.h"
 #include "engine/command_gate.h"
@@ -138,6 +139,7 @@ void QuestionTextCommands::confirmEditor(const QString &questionList)
     if (j < 1 || j > kSubjects)
         return;
     m_window.subject(j).toEdit->setText(applyQuestionList(state, j, questionListLines(questionList)));
+    m_window.unsavedChanges().markModified();
     m_window.keepForRecovery();
 }
 

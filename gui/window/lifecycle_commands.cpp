@@ -3,6 +3,7 @@
 #include "window/tform1.h"
 
 #include "app/ui_texts.h"
+#include "app/window_title.h"
 #include "dialogs/information_commands.h"
 #include "files/generator_files.h"
 #include "window/lifecycle_texts.h"
@@ -17,7 +18,9 @@ using namespace kvz;
 
 SaveOutcome TForm1::offerSave(const QString &question)
 {
-    if (!prompts().question(this, question))
+    if (!m_changes.isModified())
+        return SaveOutcome::Unchanged;
+    if (!prompts().question(this, question, DefaultAnswer::Yes))
         return SaveOutcome::Declined;
     return m_files->save(MENOSUBORUKVZ);
 }
@@ -27,7 +30,7 @@ void TForm1::Button3Click()
     if (!mayRun(Command::Clear))
         return;
     setStatusText(2, text::kStatusClear);
-    if (prompts().question(this, text::kAskClear)) {
+    if (prompts().question(this, text::kAskClear, DefaultAnswer::No)) {
         m_state.resetDrawCounters();
         for (const SubjectControls &s : m_subjects) {
             s.numberLabel->clear();
@@ -56,7 +59,7 @@ void TForm1::MenuItem6Click()
         return;
     const bool wasOpen = m_state.OPEN;
     if (wasOpen) {
-        if (!prompts().question(this, text::kAskNew))
+        if (!prompts().question(this, text::kAskNew, DefaultAnswer::No))
             return;
         const SaveOutcome saved = offerSave(text::kAskSaveOnNew);
         if (saved == SaveOutcome::Failed)
@@ -66,7 +69,7 @@ void TForm1::MenuItem6Click()
 
     Image2->show();
     ResizeImage2(QStringLiteral("bottom"));
-    setWindowTitle(text::kTitlePrefix + text::kDefaultFileName);
+    showFileInTitle(*this, text::kDefaultFileName);
     m_state.resetDrawCounters();
 
     for (const SubjectControls &s : m_subjects)
@@ -90,6 +93,7 @@ void TForm1::MenuItem6Click()
     applyCommandStates(wasOpen ? Step::NewOverGenerator : Step::NewWithoutGenerator);
     setStatusText(1, QString());   // a new generator has not been saved
     m_state.OPEN = true;
+    m_changes.markSaved();
     keepForRecovery();
 }
 
@@ -97,7 +101,7 @@ void TForm1::MenuItem7Click()
 {
     if (!mayRun(Command::Close))
         return;
-    if (!prompts().question(this, text::kAskClose))
+    if (!prompts().question(this, text::kAskClose, DefaultAnswer::No))
         return;
     const SaveOutcome saved = offerSave(text::kAskSaveOnClose);
     if (saved == SaveOutcome::Failed)
@@ -105,12 +109,13 @@ void TForm1::MenuItem7Click()
     endRecovery(saved);
 
     Image2->show();
-    setWindowTitle(text::kTitle);
+    showProgramInTitle(*this);
     m_state.resetDrawCounters();
     for (const SubjectControls &s : m_subjects)
         s.numberLabel->clear();
     applyCommandStates(Step::Close);   // "ŠTART" stays enabled inside the disabled menu
     m_state.OPEN = false;
+    m_changes.markSaved();   // nothing is open that could be saved
     setStatusText(2, QString());
 }
 

@@ -81,6 +81,7 @@ TForm1::TForm1(QWidget *parent)
     Timer1->setInterval(1000);
 
     connectCommands();
+    watchForChanges();
     FormCreate();
     Timer1->start();
 }
@@ -391,8 +392,12 @@ void TForm1::connectCommands()
 {
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(m_draw.get(), &DrawCommands::stopped, this, [this] {
-        if (m_settings.CheckBox11->isChecked())
+        focusStart();
+        if (m_settings.CheckBox11->isChecked()) {
             openResultsWindow();
+            // The results window holds the main window until it closes.
+            m_focusStartOnReturn = !isEnabled();
+        }
     });
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -511,6 +516,21 @@ void TForm1::ResizeImage2(const QString &POZ)
 void TForm1::ResizeImage2Click()
 {
     ResizeImage2(QStringLiteral("bottom"));
+}
+
+void TForm1::focusStart()
+{
+    if (Button1->isEnabled() && Button1->isVisibleTo(this))
+        Button1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && isEnabled() && m_focusStartOnReturn) {
+        m_focusStartOnReturn = false;
+        focusStart();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -49,6 +49,7 @@
 #include "app/prompts.h"
 #include "app/settings_controls.h"
 #include "app/subject_controls.h"
+#include "app/unsaved_changes.h"
 #include "app/waits.h"
 #include "app/window_view.h"
 #include "engine/command_gate.h"
@@ -97,6 +98,9 @@ public:
 
     kvz::GeneratorState &state() override { return m_state; }
     const kvz::GeneratorState &state() const { return m_state; }
+    // Whether the generator changed since the last Save, Open or New; the title
+    // marks it.
+    kvz::UnsavedChanges &unsavedChanges() override { return m_changes; }
     void setPrompts(std::unique_ptr<kvz::Prompts> prompts);
     void setWaits(std::unique_ptr<kvz::Waits> waits);
 
@@ -173,6 +177,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -184,6 +189,11 @@ private:
     void buildStatusBar();
     void buildLogo();
     void connectCommands();
+    // START takes the keyboard focus, so that no key press lands on a command
+    // that discards the generator.
+    void focusStart();
+    // Every change of what the generator file keeps marks the generator modified.
+    void watchForChanges();
 
     // ---- what the objects behind the commands see (kvz::WindowView)
     QWidget &widget() override { return *this; }
@@ -215,9 +225,11 @@ private:
     void CAKAJ(int milliseconds) { m_waits->wait(milliseconds); }
 
     kvz::GeneratorState m_state;
+    kvz::UnsavedChanges m_changes;
     std::unique_ptr<kvz::Prompts> m_prompts;
     std::unique_ptr<kvz::Waits> m_waits;
     std::map<kvz::Control, bool> m_heldEnabled;   // what the draw lock held back, as it was
+    bool m_focusStartOnReturn = false;   // START takes the focus when the results window closes
 
     // ---- the objects behind the commands
     std::unique_ptr<kvz::DrawCommands> m_draw;

@@ -89,8 +89,9 @@ const Step kEverySteps[] = {Step::StartUp,          Step::NewWithoutGenerator, S
                             Step::Clear,            Step::Reset,               Step::OpenWaits,        Step::Opened,
                             Step::DrawLock,         Step::DrawUnlock,          Step::SubjectActivated, Step::SubjectSwitches};
 
+// CLEAR and RESET on the hidden panels keep their states.
 const QStringList kGeneratorOff = {
-    "START on", "STOP off", "CLEAR off", "RESET off", "settings hidden", "generation hidden", "panels hidden",
+    "START on", "STOP off", "settings hidden", "generation hidden", "panels hidden",
     "New on", "Open on", "Save off", "Close off", "RESET item off", "CLEAR item off", "print menu off",
     "generator menu off", "print button off", "START tool off", "STOP tool off"};
 
@@ -122,7 +123,7 @@ private slots:
 
         QTest::newRow("start-up") << Step::StartUp << facts(false, false)
                                   << kGeneratorOff + QStringList{"settings on", "generation on", "panels on",
-                                                                 "START item off"};
+                                                                 "START item off", "CLEAR off", "RESET off"};
         QTest::newRow("Close") << Step::Close << facts(true, true) << kGeneratorOff;
         QTest::newRow("New after start-up") << Step::NewWithoutGenerator << facts(true, false)
                                             << newGenerator + nothingDrawn + afterClose + QStringList{"START on"};
@@ -136,11 +137,13 @@ private slots:
                                     << QStringList{"settings shown", "generation shown"};
         const QStringList opened = {"Save on", "print menu on", "Close on", "New on", "Open on", "print button on",
                                     "START tool on", "STOP tool off", "generator menu on", "START item on"};
+        // The menu's CLEAR and RESET go on with or without a history; the
+        // buttons are left as they were.
         QTest::newRow("Opened with a history")
             << Step::Opened << facts(true, true)
-            << opened + QStringList{"START on", "CLEAR on", "RESET on", "CLEAR item on", "RESET item on"};
+            << opened + QStringList{"START on", "CLEAR item on", "RESET item on"};
         QTest::newRow("Opened without a history, nothing active")
-            << Step::Opened << facts(false, false) << opened + QStringList{"START off"} + nothingDrawn;
+            << Step::Opened << facts(false, false) << opened + QStringList{"START off", "CLEAR item on", "RESET item on"};
         QTest::newRow("START's lock")
             << Step::DrawLock << facts(true, true)
             << kHeld + QStringList{"file menu hidden", "about menu hidden", "generator menu hidden", "START off",

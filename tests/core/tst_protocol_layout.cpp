@@ -8,7 +8,7 @@ using namespace kvz;
 namespace {
 
 const QString kLegendNewCycle =
-    QStringLiteral("--- zmena stavu generovania (použité všetky otázky, zmena nastavenia)");
+    QStringLiteral("--- začiatok nového cyklu (použité všetky otázky rozsahu, prepnuté opakovanie)");
 const QString kLegendInactive = QStringLiteral("- generovanie bolo neaktívne");
 
 ProtocolSubject subject(int k, const QStringList &history, const QString &name = QStringLiteral("Matematika"))

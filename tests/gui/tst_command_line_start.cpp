@@ -1,4 +1,5 @@
 // `kvz [FILE]`, --help, --version and mistakes: the window opens FILE as the
+#include "app/window_title.h"
 // Open command opens a file chosen in its dialog; the real program answers the
 // options without a window system.
 #include "support/form_fixture.h"
@@ -61,7 +62,7 @@ struct Seen
     {
         Seen s;
         s.open = f.form->state().OPEN;
-        s.title = f.form->windowTitle();
+        s.title = titleWithoutMark(*f.form);
         s.saved = f.form->statusText(1);
         s.message = f.form->statusText(2);
         s.count = control<QGroupBox>(f.form, "GroupBox2")->isVisible() ? f.form->subjectCount() : 0;

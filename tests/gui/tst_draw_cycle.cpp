@@ -433,6 +433,7 @@ private slots:
     {
         FormFixture f;
         f.showGenerator(4);
+        f.form->unsavedChanges().markModified();   // something to save
         f.prompts->answers << true << false;   // "Skončiť program ?!!", then not saved
         bool closed = false;
         f.duringDraw(5, [&] { closed = f.form->close(); });

@@ -1,4 +1,5 @@
 #include "support/form_fixture.h"
+#include "app/window_title.h"
 
 #include "files/record_layout.h"
 
@@ -115,7 +116,7 @@ void verifyClearAndResetOff(const TForm1 &w)
 void verifyNewGenerator(const TForm1 &w, bool allActive = true)
 {
     QVERIFY(w.state().OPEN);
-    QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
+    QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
     QCOMPARE(w.state().I, 0);
     for (int k = 1; k <= kSubjects; ++k) {
         const SubjectControls &s = subjectControls(w, k);
@@ -435,7 +436,7 @@ private slots:
         f.prompts->answers << true << false;
         w.MenuItem7Click();
         w.MenuItem6Click();
-        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
+        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
         f.prompts->saveNames << QString();
         w.UlozAkoKVZClick();
         QCOMPARE(f.prompts->proposedSaveNames, (QStringList{QStringLiteral("Novy.kvz"), path}));
@@ -494,6 +495,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("pocas.kvz"));
         w.MenuItem6Click();
+        subjectControls(w, 1).nameEdit->setText(QStringLiteral("Dejepis"));   // something to save
         f.prompts->answers << true << true;
         f.prompts->saveNames << path;
         bool closed = false;

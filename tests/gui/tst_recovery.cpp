@@ -1,4 +1,5 @@
 // The copy of the generator that survives an unexpected end, through the real window.
+#include "app/window_title.h"
 #include "support/form_fixture.h"
 #include "support/recovery_snapshot.h"
 
@@ -118,7 +119,7 @@ void TestRecovery::killedAfterStopIsRestored()
     QCOMPARE(f.prompts->questions.size(), 1);
     QVERIFY2(f.prompts->questions.first().contains(text::kDefaultFileName), qPrintable(f.prompts->questions.first()));
     QCOMPARE(controlSnapshot(*f.form), snapshot);
-    QCOMPARE(f.form->windowTitle(), text::kTitlePrefix + text::kDefaultFileName);
+    QCOMPARE(titleWithoutMark(*f.form), text::kTitlePrefix + text::kDefaultFileName);
     QCOMPARE(f.form->statusText(2), text::kStatusRestored);
     QVERIFY(f.form->state().OPEN);
     QVERIFY(control<QPushButton>(f.form, "Button1")->isEnabled());
@@ -245,7 +246,7 @@ void TestRecovery::restoredGeneratorKeepsItsFileName()
     f.prompts->answers << true;
     QVERIFY(f.form->startRecovery(dir.path()));
     QVERIFY2(f.prompts->questions.first().contains(saved), qPrintable(f.prompts->questions.first()));
-    QCOMPARE(f.form->windowTitle(), text::kTitlePrefix + saved);
+    QCOMPARE(titleWithoutMark(*f.form), text::kTitlePrefix + saved);
     QCOMPARE(f.form->MENOSUBORUKVZ, saved);
     QCOMPARE(f.history(1).size(), 1);
 }

@@ -1,4 +1,5 @@
 #include "support/form_fixture.h"
+#include "app/window_title.h"
 
 #include "app/date_time_text.h"
 #include "files/generator_file.h"
@@ -183,8 +184,6 @@ void verifyOpenedState(const TForm1 &w)
 {
     QVERIFY(w.state().OPEN);
     QCOMPARE(w.state().I, 0);
-    for (int k = 1; k <= kSubjects; ++k)
-        QCOMPARE(w.state().draw(k).counter, 0);
     QVERIFY(control<QGroupBox>(w, "GroupBox2")->isVisible());
     QVERIFY(control<QGroupBox>(w, "GroupBox3")->isVisible());
     for (QAction *a :
@@ -286,7 +285,7 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), layout::kRecordSize);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         QCOMPARE(w.MENOSUBORUKVZ, path);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - ") + path);
+        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + path);
         QCOMPARE(w.statusText(2), QStringLiteral("Zápis skončený"));
         QVERIFY(w.statusText(1).startsWith(QStringLiteral("Uložené: ")));
     }
@@ -391,7 +390,7 @@ private slots:
         QCOMPARE(f.history(1), QStringList{QStringLiteral("8")});
         QCOMPARE(w.statusText(1), QStringLiteral("Uložené: skôr"));
         QCOMPARE(w.statusText(2), QStringLiteral("Uloženie zlyhalo!"));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
+        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
         QCOMPARE(w.MENOSUBORUKVZ, remembered);
     }
 
@@ -441,7 +440,7 @@ private slots:
         QVERIFY2(message.contains(QStringLiteral("III. (Chémia)")) && message.contains(QStringLiteral("500")),
                  qPrintable(message));
         QVERIFY(readAll(path) == older);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
+        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
         QCOMPARE(subjectControls(w, 3).historyList->count(), 501);
     }
 
@@ -458,11 +457,11 @@ private slots:
         QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Written);
         const QString stamp = w.statusText(1);
 
-        f.prompts->answers << true << false;   // New: "Otvoriť nový program?", not saved
+        f.prompts->answers << true;   // New: "Otvoriť nový program?"; saved just now, so no save question
         w.MenuItem6Click();
         QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Zadaj názov predmetu"));
 
-        f.prompts->answers << true << false;   // Close before Open, not saved
+        f.prompts->answers << true;   // Close before Open; New's defaults are nothing to save
         f.prompts->openNames << path;
         QTest::mouseClick(speedButton(w, 2), Qt::LeftButton);
         QCOMPARE(f.prompts->openDialogs, 1);
@@ -471,7 +470,7 @@ private slots:
             return;
         verifyOpenedState(w);
         QCOMPARE(w.statusText(1), stamp);   // the stored moment, not the moment of opening
-        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - ") + path);
+        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + path);
         QCOMPARE(w.MENOSUBORUKVZ, path);
         QVERIFY(lastItemInView(subjectControls(w, 3).historyList));
 
@@ -536,22 +535,118 @@ private slots:
         QCOMPARE(w.statusText(1), QStringLiteral("Uložené: ") + dateDashTimeText(kStoredMoment));
     }
 
-    void openedForbiddenGeneratorStartsNewCycles()
+    // With repetition forbidden the cycle goes on across Save, Close and Open:
+    // the third draw of 1..3 gives the number not drawn yet, and only the
+    // fourth begins a new cycle.
+    void reopenedGeneratorContinuesItsCycles()
+    {
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dopoludnia.kvz"));
+        w.MenuItem6Click();
+        subjectControls(w, 1).countButton->setChecked(true);
+        subjectControls(w, 1).toEdit->setText(QStringLiteral("3"));
+        f.drawOnce();
+        f.drawOnce(9);
+        const QStringList morning = f.history(1);
+        QCOMPARE(morning.size(), 2);
+        f.prompts->saveNames << path;
+        w.UlozAkoKVZClick();
+
+        f.prompts->answers << true;   // "Zatvoriť súčasný generátor ?"; nothing to save since Save
+        f.prompts->openNames << path;
+        w.OtvorKVZClick();
+        QCOMPARE(f.prompts->questions, QStringList{kClose});
+        QVERIFY(w.state().OPEN);
+        QVERIFY(control<QRadioButton>(w, "RadioButton2")->isChecked());
+
+        f.drawOnce(4);
+        QStringList third = {"1", "2", "3"};
+        for (const QString &n : morning)
+            third.removeOne(n);
+        QCOMPARE(f.history(1), morning + third);
+
+        f.drawOnce(7);
+        const QStringList afternoon = f.history(1);
+        QCOMPARE(afternoon.size(), 5);
+        QCOMPARE(afternoon.at(3), QStringLiteral("---"));
+    }
+
+    // A subject whose list is empty or ends a used-up cycle starts a new one:
+    // only the used-up list gets the marker.
+    void openedCyclesStartAnewWhenUsedUp()
     {
         FormFixture f;
         TForm1 &w = *f.form;
         QTemporaryDir dir;
         TGeneratorRecord record = sampleRecord("2");
+        record.subject(1).from = "4";
+        record.subject(1).to = "4";
         record.subject(1).history = {"4"};
         const QString path = recordFile(dir, QStringLiteral("g.kvz"), {record});
         f.prompts->openNames << path;
         w.OtvorKVZClick();
         QVERIFY(control<QRadioButton>(w, "RadioButton2")->isChecked());
+        QCOMPARE(f.history(1), QStringList{"4"});   // opening writes no marker
         f.drawOnce();
-        const QStringList first = f.history(1);
-        QCOMPARE(first.size(), 3);
-        QCOMPARE(first.mid(0, 2), (QStringList{"4", "---"}));
+        QCOMPARE(f.history(1), (QStringList{"4", "---", "4"}));
         QCOMPARE(f.history(2), QStringList{f.number(2)});   // an empty list gets no marker
+    }
+
+    // Close switches the menu's CLEAR and RESET off and Open switches them on,
+    // whatever the lists hold; the two buttons keep the states they had.
+    void closeAndOpenSwitchClearAndReset_data()
+    {
+        QTest::addColumn<bool>("clearedBeforeClose");
+        QTest::addColumn<bool>("fileHasHistory");
+        QTest::newRow("after a draw, file with a history") << false << true;
+        QTest::newRow("after a draw, file without a history") << false << false;
+        QTest::newRow("after CLEAR, file with a history") << true << true;
+        QTest::newRow("after CLEAR, file without a history") << true << false;
+    }
+
+    void closeAndOpenSwitchClearAndReset()
+    {
+        QFETCH(bool, clearedBeforeClose);
+        QFETCH(bool, fileHasHistory);
+        FormFixture f;
+        TForm1 &w = *f.form;
+        QTemporaryDir dir;
+        TGeneratorRecord record = sampleRecord("4");
+        if (!fileHasHistory)
+            record.subject(1).history.clear();
+        const QString path = recordFile(dir, QStringLiteral("g.kvz"), {record});
+        QPushButton *clear = control<QPushButton>(w, "Button3");
+        QPushButton *reset = control<QPushButton>(w, "Button4");
+        QAction *clearItem = control<QAction>(w, "MenuItem17");
+        QAction *resetItem = control<QAction>(w, "MenuItem16");
+
+        w.MenuItem6Click();
+        f.drawOnce();
+        if (clearedBeforeClose) {
+            f.prompts->answers << true;
+            w.Button3Click();
+        }
+        const bool buttonsOn = !clearedBeforeClose;
+        QCOMPARE(clear->isEnabled(), buttonsOn);
+        QCOMPARE(reset->isEnabled(), buttonsOn);
+
+        f.prompts->answers << true << false;   // Close, not saved
+        w.MenuItem7Click();
+        QVERIFY(!w.state().OPEN);
+        QVERIFY(!clearItem->isEnabled());
+        QVERIFY(!resetItem->isEnabled());
+        QCOMPARE(clear->isEnabled(), buttonsOn);
+        QCOMPARE(reset->isEnabled(), buttonsOn);
+
+        f.prompts->openNames << path;
+        w.OtvorKVZClick();
+        QVERIFY(w.state().OPEN);
+        QVERIFY(clearItem->isEnabled());
+        QVERIFY(resetItem->isEnabled());
+        QCOMPARE(clear->isEnabled(), buttonsOn);
+        QCOMPARE(reset->isEnabled(), buttonsOn);
     }
 
     void twoRecordsInAFileTheSecondApplies()
@@ -689,6 +784,7 @@ private slots:
         TForm1 &w = *f.form;
         QTemporaryDir dir;
         w.MenuItem6Click();
+        f.drawOnce();   // something to save
         for (QChar c : answers)
             f.prompts->answers << (c == u'Y');
         if (saveFails)
@@ -749,7 +845,7 @@ private slots:
         QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Zo súboru 1"));
         QCOMPARE(w.subjectCount(), 3);
         QCOMPARE(f.history(1), (QStringList{"4", "9", "13", "7", "1"}));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ - ") + path);
+        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + path);
         QVERIFY(w.isVisible());
     }
 

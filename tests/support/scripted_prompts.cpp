@@ -14,9 +14,10 @@ T take(QQueue<T> &queue, const char *what, const QString &detail)
 }
 } // namespace
 
-bool ScriptedPrompts::question(QWidget *, const QString &text)
+bool ScriptedPrompts::question(QWidget *, const QString &text, DefaultAnswer preselected)
 {
     questions << text;
+    questionDefaults << preselected;
     return take(answers, "question", text);
 }
 

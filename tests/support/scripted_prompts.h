@@ -20,6 +20,7 @@ public:
     QQueue<std::function<bool(QPrinter &)>> printerSetups;   // configure the printer; false = cancel
 
     QStringList questions;            // every question asked, in order
+    QList<DefaultAnswer> questionDefaults;   // the button each of them preselected
     QStringList warnings;
     QStringList warningTitles;        // "" where the usual caption was asked for
     QStringList errors;
@@ -29,7 +30,8 @@ public:
     QList<QUrl> openedUrls;
     bool openUrlResult = true;
 
-    bool question(QWidget *parent, const QString &text) override;
+    using Prompts::question;
+    bool question(QWidget *parent, const QString &text, DefaultAnswer preselected) override;
     using Prompts::warning;
     void warning(QWidget *parent, const QString &text, const QString &title) override;
     void error(QWidget *parent, const QString &text) override;
