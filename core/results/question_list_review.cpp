@@ -48,7 +48,9 @@ QString wordsAround(const QList<QByteArray> &lines, ListPlace place)
     const QString before = QString::fromUtf8(line.left(place.column));
     const QString after = QString::fromUtf8(line.mid(place.column));
     const QString left = tail(before);
-    return left.isEmpty() ? head(after) : left + u' ' + head(after);
+    if (left.isEmpty())
+        return head(after);
+    return before.back().isSpace() ? left + u' ' + head(after) : left + head(after);
 }
 
 // The number as typed at `place`: its digits and separator.

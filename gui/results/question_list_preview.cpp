@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -23,20 +24,27 @@ QString paragraph(const QString &text)
     return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
-// The findings as a list, then every question as stored; a question with a
-// finding stands on a coloured background with its findings under it.
+// What concerns the whole list, how many questions are marked, then every
+// question as stored; a question with a finding stands on a coloured
+// background with its findings under it.
 QString readingHtml(const QuestionListReading &reading)
 {
     QString html;
     html += QStringLiteral("<h3>") + txt::kPreviewFindings + QStringLiteral("</h3>");
-    if (reading.findings.isEmpty()) {
-        html += paragraph(txt::kPreviewNoFindings);
-    } else {
-        html += QStringLiteral("<ul>");
-        for (const QuestionListFinding &f : reading.findings)
-            html += QStringLiteral("<li>") + f.text.toHtmlEscaped() + QStringLiteral("</li>");
-        html += QStringLiteral("</ul>");
+    QStringList wholeList;
+    QSet<int> marked;
+    for (const QuestionListFinding &f : reading.findings) {
+        if (f.question == 0)
+            wholeList << f.text;
+        else
+            marked.insert(f.question);
     }
+    for (const QString &sentence : wholeList)
+        html += paragraph(sentence);
+    if (!marked.isEmpty())
+        html += paragraph(txt::kPreviewMarked.arg(marked.size()));
+    if (wholeList.isEmpty() && marked.isEmpty())
+        html += paragraph(txt::kPreviewNoFindings);
 
     html += QStringLiteral("<h3>") + txt::kPreviewQuestions + QStringLiteral("</h3>");
     const QList<QByteArray> &texts = reading.parsed.texts;
@@ -44,7 +52,7 @@ QString readingHtml(const QuestionListReading &reading)
         html += paragraph(txt::kPreviewNoQuestions);
         return html;
     }
-    const QString marked = st::kFindingBackground.name();
+    const QString background = st::kFindingBackground.name();
     const QString findingColour = st::kFindingColour.name();
     html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">");
     for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -55,7 +63,7 @@ QString readingHtml(const QuestionListReading &reading)
                 sentences << f.text;
         }
         html += sentences.isEmpty() ? QStringLiteral("<tr><td>")
-                                    : QStringLiteral("<tr><td bgcolor=\"%1\">").arg(marked);
+                                    : QStringLiteral("<tr><td bgcolor=\"%1\">").arg(background);
         html += QString::fromUtf8(texts[i]).toHtmlEscaped();
         for (const QString &s : sentences)
             html += QStringLiteral("<br><font color=\"%1\">%2</font>").arg(findingColour, s.toHtmlEscaped());

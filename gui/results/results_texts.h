@@ -27,6 +27,8 @@ inline const QString kPreviewOneReading =
 inline const QString kPreviewLineStartTab = QStringLiteral("Čísla na začiatku riadkov (otázok: %1)");
 inline const QString kPreviewAnywhereTab = QStringLiteral("Čísla aj vnútri riadkov (otázok: %1)");
 inline const QString kPreviewFindings = QStringLiteral("Na pozornosť");
+inline const QString kPreviewMarked =
+    QStringLiteral("Otázky, pri ktorých je niečo na pozornosť (počet: %1), sú nižšie podfarbené a pod každou je vysvetlenie.");
 inline const QString kPreviewNoFindings = QStringLiteral("V tomto rozdelení nie je nič na pozornosť.");
 inline const QString kPreviewQuestions = QStringLiteral("Otázky, ako sa uložia");
 inline const QString kPreviewNoQuestions = QStringLiteral("V zozname nie je žiadne číslo otázky.");
