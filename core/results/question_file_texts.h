@@ -28,7 +28,7 @@ inline const QString kEmpty = QStringLiteral("Súbor „%1“ neobsahuje žiadny
 
 // Said in the preview of a list loaded from a document; %1 is the number of paragraphs.
 inline const QString kNumberedParagraphs =
-    QStringLiteral("Dokument čísluje %1 odsekov automaticky a tieto čísla nie sú súčasťou textu. "
-                   "Program ich očísloval po poradí (1., 2., 3. …); skontrolujte, či čísla sedia s vaším zoznamom.");
+    QStringLiteral("Počet odsekov, ktoré dokument čísluje automaticky: %1. Tieto čísla nie sú súčasťou textu; "
+                   "program ich očísloval po poradí (1., 2., 3. …). Skontrolujte, či čísla sedia s vaším zoznamom.");
 
 } // namespace kvz::question_file_text

@@ -350,7 +350,7 @@ private slots:
         answerPreview(*f.prompts, Choice::StoreLineStart, &seen);
         QTest::mouseClick(editor->Button1, Qt::LeftButton);
         QTRY_VERIFY(!editor);
-        QCOMPARE(seen.summary.contains(QStringLiteral("Dokument čísluje 3 odsekov automaticky")), numberedNote);
+        QCOMPARE(seen.summary.contains(QStringLiteral("Počet odsekov, ktoré dokument čísluje automaticky: 3.")), numberedNote);
         QCOMPARE(subjectControls(w, 4).toEdit->text(), QString::number(questions));
         const QStringList texts = storedTexts(w, 4);
         QCOMPARE(texts.size(), questions);
