@@ -12,6 +12,7 @@ packages=(
   xvfb xauth imagemagick poppler-utils
   fonts-dejavu-core fonts-liberation
   clang-14 libclang-rt-14-dev
+  libzip-dev
   desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file
 )
 

@@ -1,9 +1,42 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
 namespace kvz {
+
+// Where a question number may stand for a question to begin there.
+enum class QuestionStartRule {
+    // Anywhere in a line: the stored form's own rule, which also splits at
+    // ordinals and dates inside a question ("1. pol. 20. stor.").
+    AnywhereInLine,
+    // Only at the beginning of a line, after blanks (spaces, tabs, no-break
+    // spaces): the numbered list as a person reads it.
+    LineStartOnly,
+};
+
+// A place in the list: line index (0-based) and byte offset in that line's UTF-8.
+struct ListPlace
+{
+    int line = 0;
+    int column = 0;
+    bool operator==(const ListPlace &) const = default;
+};
+
+// A question number as it stood in the list.
+struct QuestionStart
+{
+    ListPlace place;      // where its first digit stands
+    int typedNumber = 0;  // the digits as typed, 0..999
+};
+
+// A question whose wording did not fit its slot.
+struct QuestionCut
+{
+    int question = 0;     // 1..500
+    ListPlace place;      // the first byte that was not stored
+};
 
 // The questions read from a numbered list typed into the question editor.
 struct ParsedQuestions
@@ -15,6 +48,10 @@ struct ParsedQuestions
     // Question numbers met in the list. Reading stops after the 501st, so 501 means
     // "more than 500"; only the first 500 questions are kept.
     int found = 0;
+    // Every question number met, in order (at most 501).
+    QList<QuestionStart> starts;
+    // Every kept question that lost part of its wording, in question order.
+    QList<QuestionCut> cuts;
 
     bool exceedsLimit() const;
 };
@@ -22,7 +59,8 @@ struct ParsedQuestions
 // Reads the editor's lines (UTF-8, without their line ends) byte by byte:
 //
 // - A question begins at one to three digits followed by ")", ":" or ".", where
-//   that separator is not the last byte of its line. Questions are renumbered by
+//   that separator is not the last byte of its line; with LineStartOnly, only
+//   where nothing but blanks stands before the digits in their line. Questions are renumbered by
 //   their order: question N starts as "N:" and the digits and separator typed are
 //   not kept. Bytes before the first question are dropped.
 // - Every other byte is appended to the current question; the lines of a question
@@ -33,6 +71,10 @@ struct ParsedQuestions
 //   at 257 restarts it at 0, is dropped with the rest of its line, and from then on
 //   nothing is appended until the next question begins. While skipping, the counter
 //   keeps counting, so every 258th byte drops the rest of its line again.
-ParsedQuestions parseQuestionList(const QList<QByteArray> &utf8Lines);
+ParsedQuestions parseQuestionList(const QList<QByteArray> &utf8Lines,
+                                  QuestionStartRule rule = QuestionStartRule::AnywhereInLine);
+
+// Length of the blanks (spaces, tabs, no-break spaces) that begin `line`.
+qsizetype leadingBlankLength(QByteArrayView line);
 
 } // namespace kvz

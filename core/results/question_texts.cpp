@@ -35,7 +35,12 @@ QString applyQuestionList(GeneratorState &state, int k, const QList<QByteArray> 
         return text::kDefaultTo;
     }
 
-    const ParsedQuestions parsed = parseQuestionList(utf8Lines);
+    return storeParsedQuestions(state, k, parseQuestionList(utf8Lines));
+}
+
+QString storeParsedQuestions(GeneratorState &state, int k, const ParsedQuestions &parsed)
+{
+    QuestionTable &table = state.OTAZKYX;
     const int kept = static_cast<int>(parsed.texts.size());
     for (int n = 1; n <= kQuestions; ++n) {
         if (n <= kept)

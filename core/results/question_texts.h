@@ -9,6 +9,7 @@
 namespace kvz {
 
 struct GeneratorState;
+struct ParsedQuestions;
 
 // The lines of the question editor's text, as UTF-8 without their line ends: none
 // for an empty text, otherwise the text split at every "\n" (a "\r" before it is
@@ -21,6 +22,10 @@ QList<QByteArray> questionListLines(QStringView editorText);
 // set KON[k] to 0. Returns the text for subject k's to edit: "10" for no lines,
 // otherwise the number of questions, "500" when there were more than 500.
 QString applyQuestionList(GeneratorState &state, int k, const QList<QByteArray> &utf8Lines);
+
+// Stores questions already parsed as row k's texts (slots 1..N, "w" after them)
+// and KON[k] := N. Returns the text for subject k's to edit: N.
+QString storeParsedQuestions(GeneratorState &state, int k, const ParsedQuestions &parsed);
 
 // The lines the question editor shows for subject k: every slot of row k that is
 // not "w", in question order.

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <cstdint>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -33,6 +34,12 @@ public:
     virtual QString saveFileName(QWidget *parent, const QString &proposed) = 0;
     // Open dialog; the chosen file need not exist. Empty when cancelled.
     virtual QString openFileName(QWidget *parent) = 0;
+    // Open dialog for a file to read in, with a filter "Name|*.ext|Name|*.*".
+    // Empty when cancelled.
+    virtual QString readFileName(QWidget *parent, const QString &barSeparatedFilter) = 0;
+    // Runs one of the program's own dialogs modally; returns the code it ended
+    // with (QDialog::done).
+    virtual int runDialog(QDialog &dialog) = 0;
     // Printer set-up; false when cancelled.
     virtual bool setUpPrinter(QWidget *parent, QPrinter &printer) = 0;
     // Opens a document or link in the desktop's application for it.

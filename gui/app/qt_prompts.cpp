@@ -64,6 +64,22 @@ QString QtPrompts::openFileName(QWidget *parent)
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtPrompts::readFileName(QWidget *parent, const QString &barSeparatedFilter)
+{
+    QFileDialog dialog(parent, QString(), QString(), qtNameFilters(barSeparatedFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setViewMode(QFileDialog::Detail);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+int QtPrompts::runDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
 bool QtPrompts::setUpPrinter(QWidget *parent, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, parent);

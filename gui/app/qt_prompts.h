@@ -15,6 +15,8 @@ public:
     void error(QWidget *parent, const QString &text) override;
     QString saveFileName(QWidget *parent, const QString &proposed) override;
     QString openFileName(QWidget *parent) override;
+    QString readFileName(QWidget *parent, const QString &barSeparatedFilter) override;
+    int runDialog(QDialog &dialog) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
 };

@@ -1,11 +1,16 @@
 #include "results/question_text_commands.h"
 
 #include "app/generator_state.h"
+#include "app/prompts.h"
 #include "app/subject_controls.h"
 #include "app/unsaved_changes.h"
 #include "app/widget_style.h"
 #include "app/window_view.h"
 #include "engine/command_gate.h"
+#include "results/question_file_reader.h"
+#include "results/question_file_texts.h"
+#include "results/question_list_preview.h"
+#include "results/question_list_review.h"
 #include "results/question_texts.h"
 #include "results/results_bands.h"
 #include "results/results_style.h"
@@ -14,6 +19,7 @@
 #include "results/tform7.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +126,7 @@ void QuestionTextCommands::openEditor(int k)
     FORM7 = new TForm7(window);
     QObject::connect(FORM7, &TForm7::confirmed, window,
                      [this](const QString &questionList) { confirmEditor(questionList); });
+    QObject::connect(FORM7, &TForm7::loadRequested, window, [this] { loadIntoEditor(); });
     QObject::connect(FORM7, &TForm7::closed, window, [window] { window->setEnabled(true); });
     results_style::centreOn(FORM7, window);
     FORM7->show();
@@ -131,16 +138,63 @@ void QuestionTextCommands::openEditor(int k)
     state.OTAZKAINDEX = static_cast<std::uint8_t>(k);
 }
 
-// Confirming writes the subject's texts, KON and its "to" edit.
+// Confirming writes the subject's texts, KON and its "to" edit, then closes the
+// editor. A list that reads differently with numbers only at the beginning of
+// lines and anywhere in them, or that loses wording, is shown first; going back
+// from there leaves everything as it was and the editor open.
 void QuestionTextCommands::confirmEditor(const QString &questionList)
 {
     GeneratorState &state = m_window.state();
     const int j = state.OTAZKAINDEX;
-    if (j < 1 || j > kSubjects)
+    if (j < 1 || j > kSubjects || !FORM7)
         return;
-    m_window.subject(j).toEdit->setText(applyQuestionList(state, j, questionListLines(questionList)));
+    const QList<QByteArray> lines = questionListLines(questionList);
+    QString to;
+    if (lines.isEmpty()) {
+        to = applyQuestionList(state, j, lines);
+    } else {
+        const QuestionListReview review = reviewQuestionList(lines);
+        const ParsedQuestions *chosen = &review.lineStart.parsed;
+        const QStringList notes = FORM7->fileNotes();
+        if (review.needsLook() || !notes.isEmpty()) {
+            QuestionListPreview preview(FORM7, review, notes);
+            switch (m_window.prompts().runDialog(preview)) {
+            case QuestionListPreview::StoreLineStart:
+                break;
+            case QuestionListPreview::StoreAnywhere:
+                chosen = &review.anywhere.parsed;
+                break;
+            default:
+                return;   // back to the editor, nothing stored
+            }
+        }
+        to = storeParsedQuestions(state, j, *chosen);
+    }
+    m_window.subject(j).toEdit->setText(to);
     m_window.unsavedChanges().markModified();
     m_window.keepForRecovery();
+    if (FORM7)
+        FORM7->close();
+}
+
+// "Načítať zo súboru…": the file's text replaces the editor's, to be checked and
+// confirmed as if typed. A file that cannot be read changes nothing.
+void QuestionTextCommands::loadIntoEditor()
+{
+    if (!FORM7)
+        return;
+    const QString path = m_window.prompts().readFileName(FORM7, results_text::kQuestionFileFilter);
+    if (path.isEmpty() || !FORM7)
+        return;
+    const QuestionFile file = readQuestionFile(path);
+    if (!file.loaded()) {
+        m_window.prompts().warning(FORM7, questionFileProblemText(file.problem, QFileInfo(path).fileName()));
+        return;
+    }
+    QStringList notes;
+    if (file.numberedParagraphs > 0)
+        notes << question_file_text::kNumberedParagraphs.arg(file.numberedParagraphs);
+    FORM7->fillFromFile(file.text, notes);
 }
 
 } // namespace kvz

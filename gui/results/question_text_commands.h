@@ -26,6 +26,7 @@ public:
 
 private:
     void confirmEditor(const QString &questionList);
+    void loadIntoEditor();
 
     WindowView &m_window;
     QPointer<TForm6> FORM6;   // the open results window, if any

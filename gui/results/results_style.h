@@ -30,6 +30,13 @@ inline constexpr int kResultsMemoWidth = 680;
 inline constexpr QSize kEditorClientSize{800, 637};
 inline constexpr QRect kEditorMemo{0, 0, 800, 510};
 inline constexpr QRect kConfirmButton{590, 560, 190, 50};
+inline constexpr QRect kLoadButton{20, 560, 220, 50};
+
+// Preview of a question list: resizable, this big when it opens; questions with
+// something worth a look on this background, their findings in this colour.
+inline constexpr QSize kPreviewSize{820, 600};
+inline const QColor kFindingBackground{255, 243, 176};
+inline const QColor kFindingColour{160, 0, 0};
 
 // Fonts
 QFont bandCaptionFont();   // Arial bold 15 px

@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QKeyEvent>
+#include <QTextCursor>
 #include <QTextDocument>
 
 using namespace kvz;
@@ -24,8 +26,8 @@ TForm7::TForm7(QWidget *mainWindow)
     Memo1->setGeometry(st::kEditorMemo);
     Memo1->setFont(st::editorMemoFont());
     widget_style::setMemoColours(Memo1, st::kWhite, Qt::black);
-    // One question a line, as the list was typed: long lines scroll sideways.
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines wrap on the screen; the text keeps its own line ends.
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
@@ -40,6 +42,23 @@ TForm7::TForm7(QWidget *mainWindow)
         Button1->setPalette(p);
     }
     connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
+
+    Button2 = new QPushButton(results_text::kLoadFromFile, this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(st::kLoadButton);
+    connect(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);
+}
+
+void TForm7::fillFromFile(const QString &text, const QStringList &notes)
+{
+    QTextCursor cursor(Memo1->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->setFocus();
+    m_fileNotes = notes;
 }
 
 QString TForm7::memoText() const
@@ -65,12 +84,26 @@ QString TForm7::memoText() const
 void TForm7::Button1Click()
 {
     emit confirmed(memoText());
-    close();
+}
+
+void TForm7::Button2Click()
+{
+    emit loadRequested();
 }
 
 void TForm7::FormClose()
 {
     emit closed();
+}
+
+// Esc closes the editor as its close box does; the text area passes the key on.
+void TForm7::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm7::closeEvent(QCloseEvent *event)

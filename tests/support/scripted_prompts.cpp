@@ -1,5 +1,6 @@
 #include "support/scripted_prompts.h"
 
+#include <QDialog>
 #include <QtGlobal>
 
 namespace kvz::testing {
@@ -42,6 +43,18 @@ QString ScriptedPrompts::openFileName(QWidget *)
 {
     ++openDialogs;
     return take(openNames, "open dialog", QString());
+}
+
+QString ScriptedPrompts::readFileName(QWidget *, const QString &barSeparatedFilter)
+{
+    readFilters << barSeparatedFilter;
+    return take(readNames, "read-in dialog", barSeparatedFilter);
+}
+
+int ScriptedPrompts::runDialog(QDialog &dialog)
+{
+    dialogs << dialog.objectName();
+    return take(dialogAnswers, "dialog", dialog.objectName())(dialog);
 }
 
 bool ScriptedPrompts::setUpPrinter(QWidget *, QPrinter &printer)

@@ -18,6 +18,8 @@ public:
     QQueue<QString> saveNames;        // "" = cancel
     QQueue<QString> openNames;        // "" = cancel
     QQueue<std::function<bool(QPrinter &)>> printerSetups;   // configure the printer; false = cancel
+    QQueue<QString> readNames;        // files to read in; "" = cancel
+    QQueue<std::function<int(QDialog &)>> dialogAnswers;   // looks at the dialog, returns its end code
 
     QStringList questions;            // every question asked, in order
     QList<DefaultAnswer> questionDefaults;   // the button each of them preselected
@@ -26,6 +28,8 @@ public:
     QStringList errors;
     QStringList proposedSaveNames;
     int openDialogs = 0;
+    QStringList readFilters;          // the filter of every read-in dialog
+    QStringList dialogs;              // objectName of every own dialog run
     int printerDialogs = 0;
     QList<QUrl> openedUrls;
     bool openUrlResult = true;
@@ -37,6 +41,8 @@ public:
     void error(QWidget *parent, const QString &text) override;
     QString saveFileName(QWidget *parent, const QString &proposed) override;
     QString openFileName(QWidget *parent) override;
+    QString readFileName(QWidget *parent, const QString &barSeparatedFilter) override;
+    int runDialog(QDialog &dialog) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
 };
