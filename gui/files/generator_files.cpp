@@ -86,7 +86,8 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
 
     const QDateTime moment = QDateTime::currentDateTime();
     stampSaveMoment(stored, moment);
-    const FileWriteResult written = writeGeneratorFile(fileName, encodeRecord(stored).bytes);
+    const QByteArray bytes = encodeRecord(stored).bytes;
+    const FileWriteResult written = writeGeneratorFile(fileName, bytes);
     if (!written.ok) {
         const QString failedName = fileName;
         fileName = previousName;
@@ -96,6 +97,8 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
         return SaveOutcome::Failed;
     }
 
+    if (onWritten)
+        onWritten(fileName, bytes);
     InputHold hold(m_busy);
     m_window.wait(200);
     m_window.setStatusText(1, QString());

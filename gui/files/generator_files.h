@@ -3,7 +3,9 @@
 #include "files/generator_record.h"
 #include "files/save_outcome.h"
 
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 namespace kvz {
 
@@ -37,6 +39,9 @@ public:
     TGeneratorRecord record() const;
 
     bool isBusy() const { return m_busy; }
+
+    // Told as soon as Save has written a file: its path and the bytes written.
+    std::function<void(const QString &path, QByteArrayView bytes)> onWritten;
 
 private:
     WindowView &m_window;

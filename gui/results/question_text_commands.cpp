@@ -138,6 +138,8 @@ void QuestionTextCommands::confirmEditor(const QString &questionList)
     if (j < 1 || j > kSubjects)
         return;
     m_window.subject(j).toEdit->setText(applyQuestionList(state, j, questionListLines(questionList)));
+    if (onConfirmed)
+        onConfirmed(j);
     m_window.keepForRecovery();
 }
 

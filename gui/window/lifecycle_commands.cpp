@@ -5,6 +5,7 @@
 #include "app/ui_texts.h"
 #include "dialogs/information_commands.h"
 #include "files/generator_files.h"
+#include "journal/draw_journal.h"
 #include "window/lifecycle_texts.h"
 
 #include <QCheckBox>
@@ -34,6 +35,8 @@ void TForm1::Button3Click()
             s.historyList->clear();
         }
         applyCommandStates(Step::Clear);
+        if (m_journal)
+            m_journal->cleared();
         keepForRecovery();
     }
     setStatusText(2, text::kStatusReady);
@@ -47,6 +50,8 @@ void TForm1::Button4Click()
         s.numberLabel->clear();
     applyCommandStates(Step::Reset);
     setStatusText(2, text::kStatusReady);
+    if (m_journal)
+        m_journal->reset();
     keepForRecovery();
 }
 
@@ -90,6 +95,8 @@ void TForm1::MenuItem6Click()
     applyCommandStates(wasOpen ? Step::NewOverGenerator : Step::NewWithoutGenerator);
     setStatusText(1, QString());   // a new generator has not been saved
     m_state.OPEN = true;
+    if (m_journal)
+        m_journal->newGenerator();
     keepForRecovery();
 }
 
@@ -103,6 +110,8 @@ void TForm1::MenuItem7Click()
     if (saved == SaveOutcome::Failed)
         return;
     endRecovery(saved);
+    if (m_journal)
+        m_journal->closed();
 
     Image2->show();
     setWindowTitle(text::kTitle);
@@ -130,5 +139,7 @@ bool TForm1::ZatvorCentral()
         return false;   // the generator stays, and so does the program
     m_information->windows().closeAll();
     endRecovery(saved);
+    if (m_journal)
+        m_journal->closed();
     return true;
 }

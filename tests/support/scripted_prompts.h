@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prompts.h"
+#include "journal/exam_protocol.h"
 
 #include <QQueue>
 #include <QStringList>
@@ -18,6 +19,9 @@ public:
     QQueue<QString> saveNames;        // "" = cancel
     QQueue<QString> openNames;        // "" = cancel
     QQueue<std::function<bool(QPrinter &)>> printerSetups;   // configure the printer; false = cancel
+    QQueue<std::function<ProtocolOutput(ProtocolHeader &)>> protocolHeaders;   // fill in the header form
+    QQueue<QString> pdfNames;         // "" = cancel
+    QQueue<std::function<bool(QStringList &)>> classLists;   // edit the class list; false = cancel
 
     QStringList questions;            // every question asked, in order
     QStringList warnings;
@@ -27,6 +31,7 @@ public:
     int openDialogs = 0;
     int printerDialogs = 0;
     QList<QUrl> openedUrls;
+    QList<ProtocolHeader> shownHeaders;   // the header each protocol form showed
     bool openUrlResult = true;
 
     bool question(QWidget *parent, const QString &text) override;
@@ -37,6 +42,9 @@ public:
     QString openFileName(QWidget *parent) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
+    ProtocolOutput protocolHeader(QWidget *parent, ProtocolHeader &header) override;
+    QString pdfFileName(QWidget *parent, const QString &proposed) override;
+    bool classList(QWidget *parent, QStringList &names) override;
 };
 
 } // namespace kvz::testing
