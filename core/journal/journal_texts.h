@@ -79,8 +79,8 @@ inline const QString kOpenedNotMatching = QStringLiteral("Súbor nesúhlasí so 
 inline const QString kOpenedJournalMissing =
     QStringLiteral("Denník súboru „%1“ chýba, hoci súbor bol uložený s denníkom.");
 // The status bar after such an Open.
-inline const QString kStatusNotMatching = QStringLiteral("Pozor: história súboru nesúhlasí s denníkom!");
-inline const QString kStatusJournalMissing = QStringLiteral("Pozor: denník súboru chýba!");
+inline const QString kStatusNotMatching = QStringLiteral("Pozor: história súboru nesúhlasí s denníkom.");
+inline const QString kStatusJournalMissing = QStringLiteral("Pozor: denník súboru chýba.");
 // A journal that cannot be written; said once. %1 the journal's path.
 inline const QString kNotWritten = QStringLiteral(
     "Denník žrebovania sa nedá zapísať do súboru „%1“. Žrebovať môžete ďalej: generátor je v zálohe "
