@@ -2,7 +2,8 @@
 # The folders include each other in layers, so that no two of them lean on each
 # other in a circle:
 #   core/app                  the base: nothing of another folder
-#   core/<subsystem>          core/app, and core/files for core/recovery
+#   core/<subsystem>          core/app, and core/files for core/recovery;
+#                             core/journal also core/files and core/engine
 #   gui/app                   anything of core/, nothing of another gui/ folder:
 #                             the controls, styles, seams and the window's view
 #   gui/<subsystem>           anything of core/, gui/app and its own folder, and
@@ -11,6 +12,7 @@
 # A quoted include is placed by where its file is; others are not ours.
 set(core_below_app "")
 set(core_below_recovery app files)
+set(core_below_journal app files engine)
 set(gui_below_recovery app files)
 file(GLOB_RECURSE sources ${SOURCE_DIR}/core/*.h ${SOURCE_DIR}/core/*.cpp ${SOURCE_DIR}/gui/*.h ${SOURCE_DIR}/gui/*.cpp)
 set(problems "")
@@ -40,6 +42,8 @@ foreach(file IN LISTS sources)
       if(target_tree STREQUAL "core")
         if(folder STREQUAL "recovery")
           list(FIND core_below_recovery ${target_folder} found)
+        elseif(folder STREQUAL "journal")
+          list(FIND core_below_journal ${target_folder} found)
         elseif(folder STREQUAL "app")
           set(found -1)
         else()

@@ -60,8 +60,9 @@ CommandLine refuse(const QString &program, const QString &what)
 
 QString helpText(const QString &program)
 {
-    const QString options = QStringLiteral("  -h, --help     %1\n  -v, --version  %2\n")
-                                .arg(tx::kHelpDescription, tx::kVersionDescription);
+    const QString options = QStringLiteral("  -h, --help     %1\n  -v, --version  %2\n  --verify %3\n                 %4\n")
+                                .arg(tx::kHelpDescription, tx::kVersionDescription, tx::kFileArgument,
+                                     tx::kVerifyDescription);
     const QString arguments = QStringLiteral("  %1          %2\n").arg(tx::kFileArgument, tx::kFileDescription);
     return tx::kHelp.arg(program, options, arguments);
 }
@@ -76,8 +77,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tx::kHelpDescription);
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, tx::kVersionDescription);
+    const QCommandLineOption verify(QStringLiteral("verify"), tx::kVerifyDescription, tx::kFileArgument);
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(verify);
     for (const QtOption &qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
                                   qt.takesValue ? QStringLiteral("value") : QString());
@@ -108,6 +111,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return result;
     }
     const QStringList files = parser.positionalArguments();
+    if (parser.isSet(verify)) {
+        if (!files.isEmpty() || parser.values(verify).size() > 1)
+            return refuse(program, tx::kVerifyOneFile);
+        result.action = CommandLine::Action::Verify;
+        result.file = parser.value(verify);
+        return result;
+    }
     if (files.size() > 1)
         return refuse(program, tx::kTooManyFiles.arg(files.size()));
     if (!files.isEmpty())

@@ -9,6 +9,9 @@ inline const QString kFileArgument = QStringLiteral("SÚBOR");
 inline const QString kFileDescription = QStringLiteral("súbor generátora (.kvz), ktorý sa otvorí po spustení");
 inline const QString kHelpDescription = QStringLiteral("vypíše tento návod a skončí");
 inline const QString kVersionDescription = QStringLiteral("vypíše verziu programu a skončí");
+inline const QString kVerifyDescription =
+    QStringLiteral("overí súbor generátora podľa jeho denníka a skončí (0 – všetko platí, 1 – neplatí)");
+inline const QString kVerifyOneFile = QStringLiteral("možnosť „--verify“ overuje práve jeden súbor generátora");
 
 // %1 the program's name as started, %2 the table of options, %3 the argument line.
 inline const QString kHelp = QStringLiteral(

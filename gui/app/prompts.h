@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <cstdint>
 
@@ -12,6 +13,10 @@ namespace kvz {
 
 // The button a question preselects, which Enter and Space press.
 enum class DefaultAnswer : std::uint8_t { Yes, No };
+struct ProtocolHeader;
+
+// Where the exam protocol goes, as the header form was left.
+enum class ProtocolOutput { Cancel, Printer, Pdf };
 
 // Everything modal the main window asks the user, and the desktop services it
 // calls out to, behind one seam so that tests can answer in place of a person.
@@ -44,6 +49,14 @@ public:
     virtual bool setUpPrinter(QWidget *parent, QPrinter &printer) = 0;
     // Opens a document or link in the desktop's application for it.
     virtual bool openUrl(const QUrl &url) = 0;
+    // The exam protocol's header form, filled with `header`, which receives what
+    // the user entered unless the form was cancelled.
+    virtual ProtocolOutput protocolHeader(QWidget *parent, ProtocolHeader &header) = 0;
+    // Save dialog for a PDF file, pre-set to `proposed`. Empty when cancelled.
+    virtual QString pdfFileName(QWidget *parent, const QString &proposed) = 0;
+    // The class list form (pasted, or read from a text file), filled with
+    // `names`; false when cancelled.
+    virtual bool classList(QWidget *parent, QStringList &names) = 0;
 };
 
 } // namespace kvz

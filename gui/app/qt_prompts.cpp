@@ -1,6 +1,9 @@
 #include "app/qt_prompts.h"
 
+#include "app/class_list_dialog.h"
+#include "app/protocol_header_dialog.h"
 #include "app/ui_texts.h"
+#include "journal/protocol_texts.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -89,6 +92,36 @@ bool QtPrompts::setUpPrinter(QWidget *parent, QPrinter &printer)
 bool QtPrompts::openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+ProtocolOutput QtPrompts::protocolHeader(QWidget *parent, ProtocolHeader &header)
+{
+    ProtocolHeaderDialog dialog(header, parent);
+    dialog.exec();
+    if (dialog.output() != ProtocolOutput::Cancel)
+        header = dialog.header();
+    return dialog.output();
+}
+
+QString QtPrompts::pdfFileName(QWidget *parent, const QString &proposed)
+{
+    QFileDialog dialog(parent, QString(), proposed, protocol_text::kPdfFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtPrompts::classList(QWidget *parent, QStringList &names)
+{
+    ClassListDialog dialog(names, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    names = dialog.names();
+    return true;
 }
 
 } // namespace kvz

@@ -19,6 +19,9 @@ public:
     int runDialog(QDialog &dialog) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
+    ProtocolOutput protocolHeader(QWidget *parent, ProtocolHeader &header) override;
+    QString pdfFileName(QWidget *parent, const QString &proposed) override;
+    bool classList(QWidget *parent, QStringList &names) override;
 };
 
 // "Tarvelon (.kvz)|*.kvz|Všetky súbory|*.*" as a Qt name filter list.

@@ -68,6 +68,12 @@ inline constexpr int kCountLabelY = 4;
 inline constexpr QRect kStartButtonRect{5, 2, 179, 42};
 inline constexpr QRect kStopButtonRect{202, 2, 179, 42};
 inline constexpr QRect kResetButton{413, 7, 64, 31};
+// The candidate strip under the subject panels: the "Študent" label, its edit
+// and the class list button.
+inline constexpr QRect kCandidateStrip{0, 556, 520, 24};
+inline constexpr QPoint kStudentLabel{6, 4};
+inline constexpr QRect kStudentEdit{70, 1, 300, 22};
+inline constexpr QRect kClassListButton{378, 0, 134, 24};
 inline constexpr int kSpeedButtonWidth = 78;
 inline constexpr int kDrawSpeedButtonWidth = 150;
 

@@ -89,7 +89,8 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
 
     const QDateTime moment = QDateTime::currentDateTime();
     stampSaveMoment(stored, moment);
-    const FileWriteResult written = writeGeneratorFile(fileName, encodeRecord(stored).bytes);
+    const QByteArray bytes = encodeRecord(stored).bytes;
+    const FileWriteResult written = writeGeneratorFile(fileName, bytes);
     if (!written.ok) {
         const QString failedName = fileName;
         fileName = previousName;
@@ -100,6 +101,8 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
     }
 
     m_window.unsavedChanges().markSaved();
+    if (onWritten)
+        onWritten(fileName, bytes);
     InputHold hold(m_busy);
     m_window.wait(200);
     m_window.setStatusText(1, QString());

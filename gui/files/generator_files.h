@@ -3,7 +3,9 @@
 #include "files/generator_record.h"
 #include "files/save_outcome.h"
 
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 namespace kvz {
 
@@ -41,6 +43,8 @@ public:
     // Each subject's no-repeat cycle goes on from its history list (the file
     // keeps no counters): what Open does once the lists are filled.
     void continueCyclesFromHistory();
+    // Told as soon as Save has written a file: its path and the bytes written.
+    std::function<void(const QString &path, QByteArrayView bytes)> onWritten;
 
 private:
     WindowView &m_window;

@@ -1,5 +1,8 @@
 #include "print/print_commands.h"
 
+#include "journal/exam_protocol.h"
+#include "print/exam_protocol_printer.h"
+
 #include "app/prompts.h"
 #include "app/settings_controls.h"
 #include "app/subject_controls.h"
@@ -11,6 +14,8 @@
 #include "print/window_picture.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +91,29 @@ void PrintCommands::printPicture()
     QString error;
     if (!printWindowPicture(*printer, picture, &error))
         m_window.prompts().error(&m_window.widget(), error);
+}
+
+void PrintCommands::printExamProtocol(const ExamProtocol &protocol, ProtocolOutput output)
+{
+    QWidget *window = &m_window.widget();
+    const QString file = m_window.rememberedFileName();
+    const QString fileName = file.isEmpty() ? QString() : QFileInfo(file).fileName();
+    QString error;
+    if (output == ProtocolOutput::Pdf) {
+        // Beside the generator file, named after it.
+        QString proposed = QStringLiteral("protokol.pdf");
+        if (!file.isEmpty()) {
+            const QFileInfo info(file);
+            proposed = info.dir().filePath(info.completeBaseName() + QStringLiteral("-protokol.pdf"));
+        }
+        const QString path = m_window.prompts().pdfFileName(window, proposed);
+        if (!path.isEmpty() && !saveExamProtocolPdf(path, protocol, fileName, &error))
+            m_window.prompts().error(window, error);
+        return;
+    }
+    const std::unique_ptr<QPrinter> printer = preparedPrinter(Command::PrintText);
+    if (printer && !kvz::printExamProtocol(*printer, protocol, fileName, &error))
+        m_window.prompts().error(window, error);
 }
 
 } // namespace kvz

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/prompts.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -9,9 +11,10 @@ namespace kvz {
 
 enum class Command : std::uint8_t;
 class WindowView;
+struct ExamProtocol;
 
-// The two print-outs of the main window: the text protocol of the draws and a
-// picture of the window, each after the printer dialog.
+// The print-outs of the main window: the text protocol of the draws, a picture
+// of the window, each after the printer dialog, and the exam protocol.
 class PrintCommands
 {
 public:
@@ -19,6 +22,9 @@ public:
 
     void printText();
     void printPicture();
+    // The exam protocol, as the header form chose: through the printer dialog,
+    // or to a PDF file chosen in a save dialog.
+    void printExamProtocol(const ExamProtocol &protocol, ProtocolOutput output);
 
 private:
     // The printer as the user set it up, after the gate let `command` run;

@@ -13,6 +13,14 @@ QPixmap windowPicture(QWidget &window)
     return window.grab();
 }
 
+QRect pictureRectOnPage(QSize picture, QSize page)
+{
+    if (picture.isEmpty() || page.isEmpty())
+        return {};
+    const QSize fitted = picture.scaled(page, Qt::KeepAspectRatio);
+    return QRect(QPoint((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2), fitted);
+}
+
 bool printWindowPicture(QPrinter &printer, const QPixmap &picture, QString *error)
 {
     // With full-page painting the canvas origin is the paper's corner, so the
@@ -25,7 +33,7 @@ bool printWindowPicture(QPrinter &printer, const QPixmap &picture, QString *erro
     bool printed = beginPrintJob(painter, printer, error);
     if (printed) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(QRect(QPoint(0, 0), paper.size()), picture);
+        painter.drawPixmap(pictureRectOnPage(picture.size(), paper.size()), picture);
         printed = endPrintJob(painter, printer, error);
     }
     printer.setFullPage(wasFullPage);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QPrinter;
@@ -12,10 +14,14 @@ namespace kvz {
 // status bar of a main window included) and without the frame.
 QPixmap windowPicture(QWidget &window);
 
-// Prints `picture` on one page, stretched over the whole sheet: its width to the
-// paper's width and its height to the paper's height, each scale on its own, no
-// margin. The page is measured from the paper's corner rather than from the
-// printable area; the printer's full-page setting is restored afterwards. The
+// Where a picture goes on a page: as large as fits with its proportions kept,
+// centred.
+QRect pictureRectOnPage(QSize picture, QSize page);
+
+// Prints `picture` on one page, as large as the sheet allows with the window's
+// proportions kept, centred (see pictureRectOnPage()). The page is measured
+// from the paper's corner rather than from the printable area; the printer's
+// full-page setting is restored afterwards. The
 // job is ended on every path; on failure returns false and puts the reason into
 // `error`.
 bool printWindowPicture(QPrinter &printer, const QPixmap &picture, QString *error);

@@ -172,6 +172,8 @@ void QuestionTextCommands::confirmEditor(const QString &questionList)
     }
     m_window.subject(j).toEdit->setText(to);
     m_window.unsavedChanges().markModified();
+    if (onConfirmed)
+        onConfirmed(j);
     m_window.keepForRecovery();
     if (FORM7)
         FORM7->close();

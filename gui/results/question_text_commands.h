@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 
 class TForm6;
 class TForm7;
@@ -23,6 +24,9 @@ public:
     void fillResultsWindow();
     // The editor of subject k's texts (Button5Click .. Button14Click).
     void openEditor(int k);
+
+    // Told when the editor's question list of a subject was confirmed.
+    std::function<void(int subject)> onConfirmed;
 
 private:
     void confirmEditor(const QString &questionList);

@@ -5,6 +5,7 @@
 #include "dialogs/information_texts.h"
 #include "engine/draw_commands.h"
 #include "files/generator_files.h"
+#include "journal/draw_journal.h"
 #include "print/print_commands.h"
 #include "results/question_text_commands.h"
 
@@ -24,8 +25,20 @@ void TForm1::questionButtonClick(int k) { m_questionTexts->openEditor(k); }
 // ---- Save and Open
 void TForm1::UlozAkoKVZClick() { m_files->saveCommand(); }
 SaveOutcome TForm1::UlozitAkoKVZ(QString &fileName) { return m_files->save(fileName); }
-void TForm1::OtvorKVZ(const QString &chosen) { m_files->open(chosen); }
-void TForm1::openGivenFile(const QString &fileName) { m_files->openGiven(fileName); }
+void TForm1::OtvorKVZ(const QString &chosen)
+{
+    m_files->open(chosen);
+    if (m_journal && m_state.OPEN)
+        m_journal->opened(MENOSUBORUKVZ);
+}
+
+void TForm1::openGivenFile(const QString &fileName)
+{
+    const bool wasOpen = m_state.OPEN;
+    m_files->openGiven(fileName);
+    if (m_journal && m_state.OPEN && !wasOpen)
+        m_journal->opened(MENOSUBORUKVZ);
+}
 TGeneratorRecord TForm1::generatorRecord() const { return m_files->record(); }
 bool TForm1::isFileBusy() const { return m_files->isBusy(); }
 

@@ -6,6 +6,7 @@
 #include "app/window_title.h"
 #include "dialogs/information_commands.h"
 #include "files/generator_files.h"
+#include "journal/draw_journal.h"
 #include "window/lifecycle_texts.h"
 
 #include <QCheckBox>
@@ -37,6 +38,8 @@ void TForm1::Button3Click()
             s.historyList->clear();
         }
         applyCommandStates(Step::Clear);
+        if (m_journal)
+            m_journal->cleared();
         keepForRecovery();
     }
     setStatusText(2, text::kStatusReady);
@@ -50,6 +53,8 @@ void TForm1::Button4Click()
         s.numberLabel->clear();
     applyCommandStates(Step::Reset);
     setStatusText(2, text::kStatusReady);
+    if (m_journal)
+        m_journal->reset();
     keepForRecovery();
 }
 
@@ -94,6 +99,8 @@ void TForm1::MenuItem6Click()
     setStatusText(1, QString());   // a new generator has not been saved
     m_state.OPEN = true;
     m_changes.markSaved();
+    if (m_journal)
+        m_journal->newGenerator();
     keepForRecovery();
 }
 
@@ -107,6 +114,8 @@ void TForm1::MenuItem7Click()
     if (saved == SaveOutcome::Failed)
         return;
     endRecovery(saved);
+    if (m_journal)
+        m_journal->closed();
 
     Image2->show();
     showProgramInTitle(*this);
@@ -135,5 +144,7 @@ bool TForm1::ZatvorCentral()
         return false;   // the generator stays, and so does the program
     m_information->windows().closeAll();
     endRecovery(saved);
+    if (m_journal)
+        m_journal->closed();
     return true;
 }

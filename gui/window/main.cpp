@@ -3,15 +3,34 @@
 #include "window/program_start.h"
 #include "window/tform1.h"
 #include "app/ui_texts.h"
+#include "journal/journal_verify.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+
+// kvz --verify FILE: what holds, up to the first place that does not; 0 when all holds.
+int verify(const QString &file)
+{
+    const kvz::JournalCheck check = kvz::verifyGeneratorFile(file);
+    QStringList lines{kvz::journal_text::kVerifyFile.arg(file)};
+    lines << check.lines << (check.holds ? kvz::journal_text::kVerifyHolds : kvz::journal_text::kVerifyFails);
+    std::fputs((lines.join(u'\n') + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+    return check.holds ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // --help, --version and mistakes are answered before the window system is touched.
+    // --help, --version, --verify and mistakes are answered before the window system is touched.
     const kvz::CommandLine commandLine = kvz::parseCommandLine(kvz::programArguments(argc, argv));
     if (commandLine.action != kvz::CommandLine::Action::Run) {
         kvz::useParentConsole();
+        if (commandLine.action == kvz::CommandLine::Action::Verify)
+            return verify(commandLine.file);
         return kvz::answerCommandLine(commandLine);
     }
 

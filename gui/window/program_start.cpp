@@ -4,6 +4,7 @@
 #include "app/slovak_translations.h"
 #include "app/style_table.h"
 #include "window/tform1.h"
+#include "journal/draw_journal.h"
 #include "recovery/recovery_store.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ void showMainWindow(TForm1 &form, const QString &file)
 
     // A restored generator is not saved yet: the file must not replace it.
     QTimer::singleShot(0, &form, [&form, file] {
+        form.startJournal(DrawJournal::defaultFolder());
         const bool restored = form.startRecovery(recoveryFolder());
         if (!restored && !file.isEmpty())
             form.openGivenFile(file);

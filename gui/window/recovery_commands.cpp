@@ -2,6 +2,7 @@
 #include "window/tform1.h"
 
 #include "files/generator_files.h"
+#include "journal/draw_journal.h"
 #include "recovery/recovery_keeper.h"
 
 #include <QCheckBox>
@@ -25,7 +26,10 @@ bool TForm1::startRecovery(const QString &folder)
                                                                m_settings.CheckBox11};
     for (QAbstractButton *b : settings)
         connect(b, &QAbstractButton::toggled, keeper, &RecoveryKeeper::keepSoon);
-    return m_recovery->start();
+    const bool restored = m_recovery->start();
+    if (restored && m_journal)
+        m_journal->restored();
+    return restored;
 }
 
 void TForm1::keepForRecovery()

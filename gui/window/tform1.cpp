@@ -12,6 +12,8 @@
 #include "engine/draw_commands.h"
 #include "engine/event_loop_waits.h"
 #include "files/generator_files.h"
+#include "journal/draw_journal.h"
+#include "journal/protocol_texts.h"
 #include "print/print_commands.h"
 #include "recovery/recovery_keeper.h"
 #include "results/question_text_commands.h"
@@ -75,6 +77,7 @@ TForm1::TForm1(QWidget *parent)
     buildSettingsPanel();
     buildGenerationPanel();
     buildSubjectPanels();
+    buildCandidateStrip();
     buildStatusBar();
 
     Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
@@ -138,6 +141,8 @@ void TForm1::buildMenus()
                       styleIcon(QStyle::SP_FileDialogDetailedView));
     MenuItem18 = item(MenuItem4, "MenuItem18", text::kMenuPrintPicture, QKeySequence(QStringLiteral("Ctrl+Alt+G")),
                       styleIcon(QStyle::SP_DesktopIcon));
+    ProtocolMenuItem = item(MenuItem4, "ProtocolMenuItem", protocol_text::kCommand, {},
+                            styleIcon(QStyle::SP_FileDialogContentsView));
     MenuItem7 = item(MenuItem1, "MenuItem7", text::kMenuClose, QKeySequence(QStringLiteral("Ctrl+Q")),
                      styleIcon(QStyle::SP_DialogCloseButton));
     MenuItem5 = item(MenuItem1, "MenuItem5", text::kMenuExit, QKeySequence(QStringLiteral("Ctrl+E")),
@@ -229,6 +234,9 @@ void TForm1::buildToolBar()
         SpeedButton[4]->setPalette(p);
         SpeedButton[4]->setAutoFillBackground(true);
     }
+    // The print button prints the text protocol; its arrow offers every print-out.
+    SpeedButton[4]->setMenu(MenuItem4);
+    SpeedButton[4]->setPopupMode(QToolButton::MenuButtonPopup);
     // START and STOP have places on the tool bar but are never shown.
     SpeedButtonAction[5]->setVisible(false);
     SpeedButtonAction[6]->setVisible(false);
@@ -385,20 +393,16 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Content && event->type() == QEvent::Resize)
         ResizeImage2Click();
+    // The candidate strip is there while the generation panel is.
+    if (watched == GroupBox3 && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        StudentEdit->parentWidget()->setVisible(event->type() == QEvent::ShowToParent);
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::connectCommands()
 {
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(m_draw.get(), &DrawCommands::stopped, this, [this] {
-        focusStart();
-        if (m_settings.CheckBox11->isChecked()) {
-            openResultsWindow();
-            // The results window holds the main window until it closes.
-            m_focusStartOnReturn = !isEnabled();
-        }
-    });
+    connect(m_draw.get(), &DrawCommands::stopped, this, &TForm1::afterStop);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(SpeedButton[5], &QToolButton::clicked, this, &TForm1::Button1Click);
@@ -415,6 +419,8 @@ void TForm1::connectCommands()
     connect(SpeedButton[4], &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
     connect(MenuItem15, &QAction::triggered, this, &TForm1::SpeedButton4Click);
     connect(MenuItem18, &QAction::triggered, this, &TForm1::MenuItem18Click);
+    connect(ProtocolMenuItem, &QAction::triggered, this, &TForm1::examProtocolClick);
+    connect(ClassListButton, &QPushButton::clicked, this, &TForm1::classListClick);
 
     connect(m_settings.RadioButton1, &QRadioButton::toggled, this, &TForm1::RadioButton1Change);
     connect(m_settings.RadioButton2, &QRadioButton::toggled, this, &TForm1::RadioButton2Change);

@@ -21,6 +21,7 @@
 //                             and the manuals
 //                   recovery/ RecoveryKeeper: the copy kept for a restart
 //                             (it applies a restored copy through the files)
+//                   journal/  DrawJournal: the draw journal beside the file
 //   gui/window/   this window, which builds the controls, owns the objects and
 //                 puts them together.
 //
@@ -68,6 +69,7 @@ class QCheckBox;
 class QCloseEvent;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -81,6 +83,7 @@ class DrawCommands;
 class GeneratorFiles;
 class InformationCommands;
 class InformationWindows;
+class DrawJournal;
 class PrintCommands;
 class QuestionTextCommands;
 class RecoveryKeeper;
@@ -165,6 +168,15 @@ public:
     // ---- print-outs
     void SpeedButton4Click();   // text protocol
     void MenuItem18Click();     // picture of the window
+    void examProtocolClick();   // "Protokol o žrebovaní…": the header form, then printer or PDF
+
+    // ---- draw journal and candidates
+    // Journals every command that changes the draws from now on; the journals
+    // of generators not saved yet wait in `folder`.
+    void startJournal(const QString &folder);
+    kvz::DrawJournal *journal() { return m_journal.get(); }
+    void classListClick();      // "Zoznam triedy…"
+    QStringList classList() const { return m_classList; }
 
     // ---- information windows and manuals
     void MenuItem10Click();   // "Autorské práva"
@@ -210,6 +222,11 @@ private:
 
     // The generator was closed; see RecoveryKeeper::end().
     void endRecovery(kvz::SaveOutcome outcome);
+    // STOP recorded a draw: journal it for the candidate in the Študent field,
+    // show the results, then the next name of the class list takes the field.
+    void afterStop();
+    void buildCandidateStrip();
+
     // The question whether to save the generator, and Save when the answer is Yes.
     kvz::SaveOutcome offerSave(const QString &question);
 
@@ -238,6 +255,9 @@ private:
     std::unique_ptr<kvz::QuestionTextCommands> m_questionTexts;
     std::unique_ptr<kvz::InformationCommands> m_information;
     std::unique_ptr<kvz::RecoveryKeeper> m_recovery;   // none until startRecovery()
+    std::unique_ptr<kvz::DrawJournal> m_journal;       // none until startJournal()
+    QStringList m_classList;
+    qint64 m_passesJournaled = 0;
 
     // ---- the window's controls, named as the program's documents name them
     std::array<kvz::SubjectControls, kvz::kSubjects> m_subjects{};
@@ -266,6 +286,10 @@ private:
     QMenu *MenuItem4 = nullptr;    // "Tlač"
     QAction *MenuItem15 = nullptr; // "Textový výstup"
     QAction *MenuItem18 = nullptr; // "Grafický výstup"
+    QAction *ProtocolMenuItem = nullptr; // "Protokol o žrebovaní…"
+    QLabel *StudentLabel = nullptr;         // "Študent"
+    QLineEdit *StudentEdit = nullptr;       // the candidate of the next draw
+    QPushButton *ClassListButton = nullptr; // "Zoznam triedy…"
     QAction *MenuItem7 = nullptr;  // "Zatvor"
     QAction *MenuItem5 = nullptr;  // "Koniec"
     QMenu *MenuItem13 = nullptr;   // "Generátor"

@@ -50,6 +50,12 @@ void TestCommandLine::parse_data()
                                          << "kvz: neznáme možnosti „--foo“, „-bar“" + hint;
     QTest::newRow("two files") << QStringList{"a.kvz", "b.kvz"} << Action::Refuse << "" << 2
                                << "kvz: zadajte najviac jeden súbor generátora, nie 2" + hint;
+    QTest::newRow("--verify a file") << QStringList{"--verify", "exam.kvz"} << Action::Verify << "exam.kvz" << 0 << "";
+    QTest::newRow("--verify=file") << QStringList{"--verify=/tmp/skúška.kvz"} << Action::Verify << "/tmp/skúška.kvz" << 0 << "";
+    QTest::newRow("--verify without a file") << QStringList{"--verify"} << Action::Refuse << "" << 2
+                                             << "kvz: možnosti „--verify“ chýba hodnota" + hint;
+    QTest::newRow("--verify with two files") << QStringList{"--verify", "a.kvz", "b.kvz"} << Action::Refuse << "" << 2
+                                             << "kvz: možnosť „--verify“ overuje práve jeden súbor generátora" + hint;
     QTest::newRow("a value missing at the end") << QStringList{"exam.kvz", "-platform"} << Action::Refuse << "" << 2
                                                 << "kvz: možnosti „-platform“ chýba hodnota" + hint;
 }
@@ -78,7 +84,7 @@ void TestCommandLine::parse()
 void TestCommandLine::helpNamesEveryOption()
 {
     const QString help = parseCommandLine({QStringLiteral("kvz"), QStringLiteral("--help")}).output;
-    for (const char *part : {"-h, --help", "-v, --version", "SÚBOR", "súbor generátora (.kvz)"})
+    for (const char *part : {"-h, --help", "-v, --version", "--verify SÚBOR", "SÚBOR", "súbor generátora (.kvz)"})
         QVERIFY2(help.contains(QString::fromUtf8(part)), part);
     // Qt's own options are accepted but not offered.
     QVERIFY(!help.contains(QStringLiteral("platform")));

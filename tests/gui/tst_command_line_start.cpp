@@ -10,6 +10,8 @@
 #include "files/ole_date_time.h"
 #include "files/record_codec.h"
 #include "files/record_layout.h"
+#include "journal/journal_keeper.h"
+#include "journal/journal_verify.h"
 
 #include <QAction>
 #include <QDir>
@@ -99,6 +101,17 @@ void TestCommandLineStart::initTestCase()
     writeFile(m_dir.filePath(QStringLiteral("skúška.kvz")), record);
     writeFile(m_dir.filePath(QStringLiteral("broken.kvz")), record + QByteArray(100, '\0'));
     writeFile(m_dir.filePath(QStringLiteral("empty.kvz")), QByteArray());
+
+    // A file saved with its journal, and the same file with a number edited.
+    JournalKeeper keeper(m_dir.filePath(QStringLiteral("pending")));
+    QVERIFY(keeper.startNew(QDateTime::currentDateTime()));
+    const QString good = m_dir.filePath(QStringLiteral("overeny.kvz"));
+    writeFile(good, record);
+    QVERIFY(keeper.saved(good, record, historyListsOf(decodeLastRecord(record).record), QDateTime::currentDateTime()));
+    TGeneratorRecord edited = decodeLastRecord(record).record;
+    edited.subject(2).history[1] = "18";
+    writeFile(m_dir.filePath(QStringLiteral("zmeneny.kvz")), encodeRecord(edited).bytes);
+    QVERIFY(QFile::copy(good + QStringLiteral(".dennik"), m_dir.filePath(QStringLiteral("zmeneny.kvz.dennik"))));
 }
 
 // The file given on the command line, relative to the scratch folder (the
@@ -189,6 +202,14 @@ void TestCommandLineStart::realProgramAnswers_data()
                                        << "kvz: neznáma možnosť „--nezname“\nZoznam možností vypíše: kvz --help\n";
     QTest::newRow("two files") << QStringList{"a.kvz", "b.kvz"} << 2 << ""
                                << "kvz: zadajte najviac jeden súbor generátora, nie 2\n";
+    QTest::newRow("--verify, all holds") << QStringList{"--verify", "overeny.kvz"} << 0
+                                         << "Overujem súbor generátora „overeny.kvz“.\nDenník „overeny.kvz.dennik“" << "";
+    QTest::newRow("--verify, a number edited") << QStringList{"--verify", "zmeneny.kvz"} << 1
+                                               << "Overujem súbor generátora „zmeneny.kvz“.\n" << "";
+    QTest::newRow("--verify, no journal") << QStringList{"--verify", "skúška.kvz"} << 1
+                                          << "Overujem súbor generátora „skúška.kvz“.\nDenník „skúška.kvz.dennik“ sa nenašiel." << "";
+    QTest::newRow("--verify without a file") << QStringList{"--verify"} << 2 << ""
+                                             << "kvz: možnosti „--verify“ chýba hodnota\n";
 }
 
 // The real program, with no window system at all: no display, no platform.
@@ -204,6 +225,7 @@ void TestCommandLineStart::realProgramAnswers()
         environment.remove(QString::fromLatin1(name));
     QProcess program;
     program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(m_dir.path());
     program.start(QStringLiteral(KVZ_EXECUTABLE), arguments);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrinter>
+#include "support/pdf_tools.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -23,33 +25,15 @@
 #include <QToolBar>
 
 using namespace kvz;
+using namespace kvz::testing;
 
 namespace {
-
-// Standard output of a poppler tool; fails the test when the tool fails.
-QByteArray run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
-
-int pageCount(const QString &pdf)
-{
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = pages.match(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf})));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 
 // The page as an image at 30 dots per inch.
 QImage rendered(const QString &pdf, const QString &folder)
 {
     const QString stem = folder + QStringLiteral("/page");
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+    popplerOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
                                      QStringLiteral("-singlefile"), pdf, stem});
     return QImage(stem + QStringLiteral(".png"));
 }
@@ -87,7 +71,7 @@ QList<FoundLine> foundLines(const QString &pdf)
 {
     static const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-    const QString html = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
+    const QString html = QString::fromUtf8(popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
                                                                              QStringLiteral("-")}));
     QList<FoundLine> lines;
     for (const QRegularExpressionMatch &m : word.globalMatch(html)) {
@@ -118,7 +102,7 @@ QList<FoundPage> foundPages(const QString &pdf)
     static const QRegularExpression tag(QStringLiteral(
         "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    const QString html = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
+    const QString html = QString::fromUtf8(popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf,
                                                                              QStringLiteral("-")}));
     QList<FoundPage> pages;
     for (const QRegularExpressionMatch &m : tag.globalMatch(html)) {
@@ -245,10 +229,10 @@ void PrintOutputTest::protocolText()
 
     QString error;
     QVERIFY2(printProtocol(printer, lines, &error), qPrintable(error));
-    QCOMPARE(pageCount(pdf), 1);
+    QCOMPARE(pdfPageCount(pdf), 1);
 
     const QString layoutText =
-        QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+        QString::fromUtf8(popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     QCOMPARE(normalised(layoutText.split(u'\n')), normalised(texts(lines)));
 
     // Where the lines lie: x = 100 printer pixels, the first top at one line
@@ -310,7 +294,7 @@ void PrintOutputTest::longSessionOnAllPages()
     QVERIFY2(printProtocol(printer, lines, &error), qPrintable(error));
 
     const QList<FoundPage> pages = foundPages(pdf);
-    QCOMPARE(pageCount(pdf), pages.size());
+    QCOMPARE(pdfPageCount(pdf), pages.size());
     QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
 
     // Every line once, in order, across the pages: nothing lost, nothing repeated.
@@ -349,16 +333,21 @@ void PrintOutputTest::picture_data()
 {
     QTest::addColumn<QPageLayout::Orientation>("orientation");
     QTest::addColumn<QMarginsF>("margins");   // millimetres
+    QTest::addColumn<QSize>("window");
 
-    QTest::newRow("portrait: stretched in height") << QPageLayout::Portrait << QMarginsF(10, 10, 10, 10);
-    QTest::newRow("landscape") << QPageLayout::Landscape << QMarginsF(10, 10, 10, 10);
-    QTest::newRow("wide margins are covered too") << QPageLayout::Portrait << QMarginsF(40, 30, 20, 50);
+    QTest::newRow("wide window, portrait: full width, centred in height")
+        << QPageLayout::Portrait << QMarginsF(10, 10, 10, 10) << QSize(600, 300);
+    QTest::newRow("wide window, landscape") << QPageLayout::Landscape << QMarginsF(10, 10, 10, 10) << QSize(600, 300);
+    QTest::newRow("tall window, landscape: full height, centred in width")
+        << QPageLayout::Landscape << QMarginsF(10, 10, 10, 10) << QSize(300, 600);
+    QTest::newRow("wide margins are covered too") << QPageLayout::Portrait << QMarginsF(40, 30, 20, 50) << QSize(600, 300);
 }
 
 void PrintOutputTest::picture()
 {
     QFETCH(QPageLayout::Orientation, orientation);
     QFETCH(QMarginsF, margins);
+    QFETCH(QSize, window);
 
     QPrinter printer(QPrinter::HighResolution);
     const QString pdf = m_dir.filePath(QStringLiteral("picture.pdf"));
@@ -367,21 +356,27 @@ void PrintOutputTest::picture()
     printer.setPageMargins(margins, QPageLayout::Millimeter);
 
     QString error;
-    QVERIFY2(printWindowPicture(printer, quadrants(QSize(600, 300)), &error), qPrintable(error));
+    QVERIFY2(printWindowPicture(printer, quadrants(window), &error), qPrintable(error));
     QVERIFY(!printer.fullPage());
-    QCOMPARE(pageCount(pdf), 1);
+    QCOMPARE(pdfPageCount(pdf), 1);
 
     const QImage page = rendered(pdf, m_dir.path());
     QVERIFY(!page.isNull());
     const QSizeF paper = printer.paperRect(QPrinter::Inch).size() * 30;
     QVERIFY(qAbs(page.width() - paper.width()) <= 1 && qAbs(page.height() - paper.height()) <= 1);
 
-    // Each quadrant reaches its corner of the paper and meets the others in
-    // the paper's middle: both scales are the paper's own.
-    const int right = page.width() - 2, bottom = page.height() - 2;
+    // The picture keeps the window's proportions, as large as the paper allows
+    // and centred: the quadrants meet in the paper's middle, the picture's
+    // corners are on the paper's edges in one direction, and beyond them the
+    // paper is blank.
+    const QRect expected = pictureRectOnPage(window, page.size());
+    QVERIFY(expected.width() >= page.width() - 1 || expected.height() >= page.height() - 1);
+    QVERIFY(qAbs(double(expected.width()) / expected.height() - double(window.width()) / window.height()) < 0.02);
+    const int left = expected.left() + 3, top = expected.top() + 3;
+    const int right = expected.right() - 3, bottom = expected.bottom() - 3;
     const int midX = page.width() / 2, midY = page.height() / 2;
     const struct { QPoint at; QColor colour; } probes[] = {
-        {{1, 1}, kTopLeft}, {{right, 1}, kTopRight}, {{1, bottom}, kBottomLeft}, {{right, bottom}, kBottomRight},
+        {{left, top}, kTopLeft}, {{right, top}, kTopRight}, {{left, bottom}, kBottomLeft}, {{right, bottom}, kBottomRight},
         {{midX - 3, midY - 3}, kTopLeft}, {{midX + 3, midY - 3}, kTopRight},
         {{midX - 3, midY + 3}, kBottomLeft}, {{midX + 3, midY + 3}, kBottomRight},
     };
@@ -391,6 +386,9 @@ void PrintOutputTest::picture()
                                                            .arg(probe.at.x()).arg(probe.at.y())
                                                            .arg(found.name(), probe.colour.name())));
     }
+    const QPoint outside = expected.width() >= page.width() - 1 ? QPoint(midX, expected.top() / 2)
+                                                                 : QPoint(expected.left() / 2, midY);
+    QVERIFY2(near(page.pixelColor(outside), Qt::white), qPrintable(page.pixelColor(outside).name()));
 }
 
 void PrintOutputTest::failureIsReported_data()
@@ -436,7 +434,7 @@ void PrintOutputTest::failureIsReported()
     printer.setOutputFileName(good);
     error.clear();
     QVERIFY2(print(&error), qPrintable(error));
-    QCOMPARE(pageCount(good), 1);
+    QCOMPARE(pdfPageCount(good), 1);
 }
 
 void PrintOutputTest::windowPictureShowsTheWholeWindow()

@@ -69,4 +69,20 @@ bool ScriptedPrompts::openUrl(const QUrl &url)
     return openUrlResult;
 }
 
+ProtocolOutput ScriptedPrompts::protocolHeader(QWidget *, ProtocolHeader &header)
+{
+    shownHeaders << header;
+    return take(protocolHeaders, "protocol header form", QString())(header);
+}
+
+QString ScriptedPrompts::pdfFileName(QWidget *, const QString &proposed)
+{
+    return take(pdfNames, "PDF save dialog", proposed);
+}
+
+bool ScriptedPrompts::classList(QWidget *, QStringList &names)
+{
+    return take(classLists, "class list form", names.join(u'/'))(names);
+}
+
 } // namespace kvz::testing

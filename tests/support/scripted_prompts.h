@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prompts.h"
+#include "journal/exam_protocol.h"
 
 #include <QQueue>
 #include <QStringList>
@@ -20,6 +21,9 @@ public:
     QQueue<std::function<bool(QPrinter &)>> printerSetups;   // configure the printer; false = cancel
     QQueue<QString> readNames;        // files to read in; "" = cancel
     QQueue<std::function<int(QDialog &)>> dialogAnswers;   // looks at the dialog, returns its end code
+    QQueue<std::function<ProtocolOutput(ProtocolHeader &)>> protocolHeaders;   // fill in the header form
+    QQueue<QString> pdfNames;         // "" = cancel
+    QQueue<std::function<bool(QStringList &)>> classLists;   // edit the class list; false = cancel
 
     QStringList questions;            // every question asked, in order
     QList<DefaultAnswer> questionDefaults;   // the button each of them preselected
@@ -32,6 +36,7 @@ public:
     QStringList dialogs;              // objectName of every own dialog run
     int printerDialogs = 0;
     QList<QUrl> openedUrls;
+    QList<ProtocolHeader> shownHeaders;   // the header each protocol form showed
     bool openUrlResult = true;
 
     using Prompts::question;
@@ -45,6 +50,9 @@ public:
     int runDialog(QDialog &dialog) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
+    ProtocolOutput protocolHeader(QWidget *parent, ProtocolHeader &header) override;
+    QString pdfFileName(QWidget *parent, const QString &proposed) override;
+    bool classList(QWidget *parent, QStringList &names) override;
 };
 
 } // namespace kvz::testing

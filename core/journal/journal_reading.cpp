@@ -1,0 +1,48 @@
+#include "journal/journal_reading.h"
+
+namespace kvz {
+
+JournalReading readJournal(QByteArrayView bytes)
+{
+    JournalReading reading;
+    if (bytes.isEmpty()) {
+        reading.problem = ChainProblem::Empty;
+        return reading;
+    }
+    reading.endsTorn = !bytes.endsWith('\n');
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype stop = end < 0 ? bytes.size() : end;
+        lines.append(bytes.sliced(start, stop - start));
+        start = stop + 1;
+    }
+    reading.lineCount = int(lines.size());
+    reading.lastLine = lines.last().toByteArray();
+
+    QByteArray previous = kNoPreviousHash;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int lineNumber = int(i + 1);
+        const bool last = i + 1 == lines.size();
+        auto fail = [&](ChainProblem problem) {
+            reading.problem = problem;
+            reading.problemLine = lineNumber;
+            return reading;
+        };
+        if (last && reading.endsTorn)
+            return fail(ChainProblem::TornLastLine);
+        const std::optional<JournalEntry> entry = parseEntryLine(lines.at(i));
+        if (!entry)
+            return fail(ChainProblem::Unreadable);
+        if (entry->number != lineNumber)
+            return fail(ChainProblem::WrongNumber);
+        if (entry->previous != previous)
+            return fail(ChainProblem::BrokenChain);
+        previous = entryHash(lines.at(i));
+        reading.entries.append(*entry);
+    }
+    return reading;
+}
+
+} // namespace kvz

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "journal/journal_entry.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+namespace kvz {
+
+// Where a journal's chain first fails to hold.
+enum class ChainProblem {
+    None,
+    Empty,         // no entry at all
+    TornLastLine,  // the last line has no line end: its writing was cut off (a power cut)
+    Unreadable,    // a line that is not an entry (edited, or a torn line written over)
+    WrongNumber,   // an entry whose n is not its place (a line dropped, added or moved)
+    BrokenChain,   // an entry whose prev is not the SHA-256 of the line before it
+};
+
+struct JournalReading
+{
+    QList<JournalEntry> entries;        // the entries before the first problem, in order
+    ChainProblem problem = ChainProblem::None;
+    int problemLine = 0;                // 1-based line of the problem
+    QByteArray lastLine;                // the last line's bytes, whole or torn
+    int lineCount = 0;                  // lines, a torn last line included
+
+    bool holds() const { return problem == ChainProblem::None; }
+    // SHA-256 of the last line: the journal's fingerprint, and the next entry's prev.
+    QByteArray lastHash() const { return lineCount == 0 ? kNoPreviousHash : entryHash(lastLine); }
+    // Whether the bytes end in the middle of a line, so that a line end must come first.
+    bool endsTorn = false;
+};
+
+// Reads a journal's bytes and checks the chain line by line, up to the first
+// line that does not hold. A torn last line is reported, never dropped.
+JournalReading readJournal(QByteArrayView bytes);
+
+} // namespace kvz

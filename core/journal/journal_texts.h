@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+
+// What the draw journal tells the user: checking a file, the journal's own
+// troubles, and the class list.
+namespace kvz::journal_text {
+
+// Reasons a journal file could not be used.
+inline const QString kReasonNotWritten = QStringLiteral("Denník sa nepodarilo zapísať na disk.");
+inline const QString kReasonNotReadable = QStringLiteral("Denník sa nepodarilo prečítať.");
+
+// Checking a file (kvz --verify). %1 paths, numbers or texts as each says.
+inline const QString kVerifyFile = QStringLiteral("Overujem súbor generátora „%1“.");
+inline const QString kVerifyFileUnreadable = QStringLiteral("Súbor generátora sa nedá prečítať: %1");
+inline const QString kVerifyJournalMissing =
+    QStringLiteral("Denník „%1“ sa nenašiel. Bez neho sa história súboru overiť nedá.");
+inline const QString kVerifyJournalUnreadable = QStringLiteral("Denník „%1“ sa nedá prečítať.");
+inline const QString kVerifyJournal = QStringLiteral("Denník „%1“, počet záznamov: %2.");
+inline const QString kChainHolds =
+    QStringLiteral("Reťaz záznamov je neporušená: každý záznam nadväzuje na predchádzajúci.");
+inline const QString kChainEmpty = QStringLiteral("Denník je prázdny.");
+inline const QString kChainTorn = QStringLiteral(
+    "Posledný riadok denníka (riadok %1) je neúplný: jeho zápis bol prerušený, napríklad výpadkom prúdu. "
+    "Žrebovanie, ktoré zapisoval, sa na obrazovke ako zaznamenané neukázalo.");
+inline const QString kChainUnreadable =
+    QStringLiteral("Riadok %1 denníka nie je platný záznam: bol zmenený, poškodený alebo jeho zápis bol prerušený.");
+inline const QString kChainWrongNumber = QStringLiteral(
+    "Záznam na riadku %1 nemá svoje poradové číslo: niektorý záznam bol vynechaný, pridaný alebo presunutý.");
+inline const QString kChainBroken =
+    QStringLiteral("Záznam %1 nenadväzuje na záznam %2: jeden z nich bol po zápise zmenený.");
+
+inline const QString kReplayHolds = QStringLiteral("Denník sa dá prehrať, počet žrebovaní v ňom: %1.");
+// %1 the entry, %2 one of the kReplay... texts below.
+inline const QString kReplayFails = QStringLiteral("Záznam %1 nesedí: %2");
+inline const QString kReplayBadLayout = QStringLiteral("uvádza neznáme rozloženie histórie alebo počet predmetov.");
+inline const QString kReplayBadSubjects = QStringLiteral("zoznam predmetov nezodpovedá počtu predmetov.");
+// %1 the subject's Roman numeral, %2 the number.
+inline const QString kReplayBadNumber = QStringLiteral("číslo „%2“ predmetu %1. nie je z jeho rozsahu.");
+inline const QString kReplayItemsDiffer =
+    QStringLiteral("to, čo dostala história predmetu %1., nezodpovedá vyžrebovanému číslu.");
+inline const QString kReplayOnlyFirst = QStringLiteral("takýto záznam môže byť iba prvý.");
+// %1 the subject's Roman numeral, %2 the item.
+inline const QString kReplayOpenDiffered = QStringLiteral(
+    "pri otvorení mala história predmetu %1. na položke %2 iný obsah, ako zapísal denník – "
+    "súbor bol medzičasom zmenený.");
+
+// %1 the save entry, %2 its time.
+inline const QString kFileExact = QStringLiteral("Súbor je presne ten, ktorý program uložil (záznam %1, %2).");
+inline const QString kFileHistoryHolds = QStringLiteral(
+    "História súboru zodpovedá denníku (záznam %1). Iné údaje súboru (názvy, rozsahy alebo otázky) "
+    "sa od uloženia zmenili.");
+inline const QString kFileHistoryHoldsUnsaved = QStringLiteral("História súboru zodpovedá denníku.");
+// %1 the subject's Roman numeral, %2 the item, %3 the file's text, %4 the journal's.
+inline const QString kFileHistoryDiffers = QStringLiteral(
+    "História súboru nezodpovedá denníku: predmet %1., položka %2 – v súbore „%3“, podľa denníka „%4“.");
+inline const QString kMissingItem = QStringLiteral("(nič)");
+inline const QString kDrawsAfterSave = QStringLiteral(
+    "Po poslednom uložení denník zaznamenal ďalšie žrebovania, ktoré súbor neobsahuje (počet: %1).");
+inline const QString kStartsFromFile = QStringLiteral(
+    "Denník začína otvorením súboru, ktorý denník nemal: história pred ním nie je overená.");
+inline const QString kStartsFromBackup = QStringLiteral(
+    "Denník začína obnovením generátora zo zálohy: história pred ním nie je overená.");
+// %1 the journal before, %2 its last fingerprint.
+inline const QString kContinues = QStringLiteral(
+    "Denník nadväzuje na denník „%1“ s odtlačkom %2; históriu pred ním overí ten denník.");
+// %1 the entry, %2 its SHA-256 grouped.
+inline const QString kFingerprint = QStringLiteral("Odtlačok denníka (záznam %1): %2.");
+inline const QString kProtocolFingerprint =
+    QStringLiteral("Protokol o žrebovaní vytlačený so záznamom %1 má odtlačok %2.");
+inline const QString kCompareFingerprint =
+    QStringLiteral("Porovnajte ho s odtlačkom na podpísanom protokole o žrebovaní.");
+inline const QString kVerifyHolds = QStringLiteral("Výsledok: všetko platí.");
+inline const QString kVerifyFails =
+    QStringLiteral("Výsledok: súbor a denník nesúhlasia; prvé miesto, kde to neplatí, je uvedené vyššie.");
+
+// Opening a file. %1 the first place that does not hold; the journal's path.
+inline const QString kOpenedNotMatching = QStringLiteral("Súbor nesúhlasí so svojím denníkom. %1");
+inline const QString kOpenedJournalMissing =
+    QStringLiteral("Denník súboru „%1“ chýba, hoci súbor bol uložený s denníkom.");
+// The status bar after such an Open.
+inline const QString kStatusNotMatching = QStringLiteral("Pozor: história súboru nesúhlasí s denníkom.");
+inline const QString kStatusJournalMissing = QStringLiteral("Pozor: denník súboru chýba.");
+// A journal that cannot be written; said once. %1 the journal's path.
+inline const QString kNotWritten = QStringLiteral(
+    "Denník žrebovania sa nedá zapísať do súboru „%1“. Žrebovať môžete ďalej: generátor je v zálohe "
+    "a denník sa zapíše celý pri najbližšom uložení, ak to miesto dovolí.");
+
+} // namespace kvz::journal_text

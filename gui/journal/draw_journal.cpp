@@ -1,0 +1,194 @@
+#include "journal/draw_journal.h"
+
+#include "app/generator_state.h"
+#include "app/prompts.h"
+#include "app/subject_controls.h"
+#include "app/window_view.h"
+#include "files/generator_file.h"
+#include "journal/journal_texts.h"
+#include "results/question_texts.h"
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStandardPaths>
+
+namespace kvz {
+
+namespace {
+
+// The files saved with a journal, by the SHA-256 of their bytes, one a line.
+QString savedListPath(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("ulozene-s-dennikom.txt"));
+}
+
+QByteArray bytesHash(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
+
+DrawJournal::DrawJournal(WindowView &window, const QString &folder, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_folder(folder)
+    , m_keeper(folder)
+{
+}
+
+QString DrawJournal::defaultFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("dennik"));
+}
+
+HistoryLists DrawJournal::windowLists() const
+{
+    HistoryLists lists;
+    for (int k = 1; k <= kSubjects; ++k) {
+        const QListWidget *list = m_window.subject(k).historyList;
+        for (int i = 0; i < list->count(); ++i)
+            lists[static_cast<size_t>(k - 1)] << list->item(i)->text();
+    }
+    return lists;
+}
+
+void DrawJournal::written(bool ok)
+{
+    if (ok || m_failureShown)
+        return;
+    m_failureShown = true;
+    m_window.prompts().warning(&m_window.widget(), journal_text::kNotWritten.arg(m_keeper.path()));
+}
+
+void DrawJournal::newGenerator()
+{
+    m_failureShown = false;
+    m_repetitionAllowed = m_window.repetitionAllowed();
+    written(m_keeper.startNew(QDateTime::currentDateTime()));
+}
+
+void DrawJournal::restored()
+{
+    m_failureShown = false;
+    m_repetitionAllowed = m_window.repetitionAllowed();
+    written(m_keeper.startRestored(windowLists(), QDateTime::currentDateTime()));
+}
+
+void DrawJournal::opened(const QString &path)
+{
+    m_failureShown = false;
+    m_repetitionAllowed = m_window.repetitionAllowed();
+    const FileReadResult read = readGeneratorFile(path);
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!read.ok)
+        return;
+    written(m_keeper.startOpened(path, read.record, bytes, savedWithJournal(bytes), QDateTime::currentDateTime()));
+    if (!m_keeper.warning().isEmpty()) {
+        m_window.setStatusText(2, m_keeper.journalMissing() ? journal_text::kStatusJournalMissing
+                                                            : journal_text::kStatusNotMatching);
+    }
+}
+
+void DrawJournal::closed()
+{
+    m_keeper.end();
+}
+
+void DrawJournal::stopped(const QString &candidate, qint64 passes)
+{
+    StopRecord stop;
+    stop.repetitionAllowed = m_window.repetitionAllowed();
+    stop.count = m_window.subjectCount();
+    stop.passes = passes;
+    stop.candidate = candidate.trimmed();
+    const GeneratorState &state = m_window.state();
+    for (int k = 1; k <= kSubjects; ++k) {
+        const SubjectControls &s = m_window.subject(k);
+        StopSubject &subject = stop.subjects[static_cast<size_t>(k - 1)];
+        subject.name = s.nameEdit->text();
+        subject.from = s.fromEdit->text();
+        subject.to = s.toEdit->text();
+        subject.active = s.activeBox->isChecked();
+        subject.number = s.numberLabel->text();
+        bool converted = false;
+        const int n = subject.number.toInt(&converted);
+        if (converted && n >= kMinQuestionNumber && n <= kMaxQuestionNumber && state.OTAZKYX.hasText(k, n))
+            subject.question = QString::fromUtf8(state.OTAZKYX.text(k, n));
+    }
+    written(m_keeper.recordStop(stop, windowLists(), QDateTime::currentDateTime()));
+}
+
+void DrawJournal::cleared()
+{
+    written(m_keeper.recordClear(QDateTime::currentDateTime()));
+}
+
+void DrawJournal::reset()
+{
+    written(m_keeper.recordReset(QDateTime::currentDateTime()));
+}
+
+void DrawJournal::repetitionClicked()
+{
+    const bool allowed = m_window.repetitionAllowed();
+    if (allowed == m_repetitionAllowed)
+        return;
+    m_repetitionAllowed = allowed;
+    written(m_keeper.recordCycleEnd(allowed, QDateTime::currentDateTime()));
+}
+
+void DrawJournal::questionsConfirmed(int subject)
+{
+    written(m_keeper.recordQuestions(subject, questionEditorLines(m_window.state(), subject),
+                                     QDateTime::currentDateTime()));
+}
+
+void DrawJournal::saved(const QString &path, QByteArrayView bytes)
+{
+    const QString before = m_keeper.path();
+    const bool ok = m_keeper.saved(path, bytes, windowLists(), QDateTime::currentDateTime());
+    if (m_keeper.path() != before)
+        m_failureShown = false;   // a journal in a new place may fail anew
+    written(ok);
+    if (!ok)
+        return;
+    QDir().mkpath(m_folder);
+    QFile list(savedListPath(m_folder));
+    if (list.open(QIODevice::WriteOnly | QIODevice::Append))
+        list.write(bytesHash(bytes) + '\n');
+}
+
+bool DrawJournal::savedWithJournal(QByteArrayView bytes) const
+{
+    QFile list(savedListPath(m_folder));
+    if (!list.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray hash = bytesHash(bytes);
+    while (!list.atEnd()) {
+        if (list.readLine().trimmed() == hash)
+            return true;
+    }
+    return false;
+}
+
+void DrawJournal::setHeader(const ProtocolHeader &header)
+{
+    written(m_keeper.recordHeader(header, QDateTime::currentDateTime()));
+}
+
+ExamProtocol DrawJournal::protocol() const
+{
+    ExamProtocol protocol = examProtocolOf(m_keeper.entries());
+    protocol.warning = m_keeper.warning();
+    return protocol;
+}
+
+} // namespace kvz

@@ -1,0 +1,319 @@
+#include "files/file_texts.h"
+#include "files/generator_file.h"
+#include "files/record_codec.h"
+#include "journal/candidate_texts.h"
+#include "journal/draw_journal.h"
+#include "journal/journal_entry.h"
+#include "journal/journal_texts.h"
+#include "journal/journal_verify.h"
+#include "journal/protocol_texts.h"
+#include "results/question_texts.h"
+#include "results/tform6.h"
+#include "support/form_fixture.h"
+#include "support/pdf_tools.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace kvz;
+using namespace kvz::testing;
+
+namespace {
+
+QString pdfText(const QString &pdf)
+{
+    return QString::fromUtf8(popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+}
+
+const QStringList kSubjectNames{QStringLiteral("Matematika"), QStringLiteral("Fyzika")};
+
+// Question n of a subject: its first words say which one it is, the rest is long
+// enough to be wrapped.
+QString questionText(int k, int n)
+{
+    return QStringLiteral("[%1 %2] Vysvetlite pojem, uveďte príklad z praxe a porovnajte ho s podobnými "
+                          "pojmami, ktoré poznáte z predchádzajúcich ročníkov štúdia")
+        .arg(kSubjectNames.at(k - 1))
+        .arg(n);
+}
+
+QByteArray lastLine(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines.isEmpty() ? QByteArray() : lines.last();
+}
+
+// A new generator of two subjects with thirty questions each, journaled in `folder`.
+void prepareExam(FormFixture &f, const QString &folder)
+{
+    f.form->startJournal(folder);
+    f.form->MenuItem6Click();
+    subjectControls(f.form, 2).countButton->setChecked(true);
+    for (int k = 1; k <= 2; ++k) {
+        const SubjectControls s = subjectControls(f.form, k);
+        s.nameEdit->setText(kSubjectNames.at(k - 1));
+        QStringList list;
+        for (int n = 1; n <= 30; ++n)
+            list << QStringLiteral("%1: %2").arg(n).arg(questionText(k, n));
+        s.toEdit->setText(applyQuestionList(f.form->state(), k, questionListLines(list.join(u'\n'))));
+    }
+}
+
+} // namespace
+
+class ExamProtocolTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sessionWithClassList_data();
+    void sessionWithClassList();
+    void headerIsRememberedAndPdfSavedDirectly();
+    void openWarnsWhenFileAndJournalDisagree();
+    void journalThatCannotBeWrittenIsReportedOnce();
+    void resultsWindowNamesTheCandidate();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void ExamProtocolTest::sessionWithClassList_data()
+{
+    QTest::addColumn<int>("draws");
+    QTest::newRow("1 draw") << 1;
+    QTest::newRow("30 draws") << 30;
+    QTest::newRow("300 draws") << 300;
+}
+
+void ExamProtocolTest::sessionWithClassList()
+{
+    QFETCH(int, draws);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    // KVZ_PROTOCOL_PDFS keeps the session's files and protocols for a look.
+    const QString out = qEnvironmentVariableIsSet("KVZ_PROTOCOL_PDFS") ? qEnvironmentVariable("KVZ_PROTOCOL_PDFS")
+                                                                        : m_dir.path();
+    const QDir dir(QDir(out).filePath(QStringLiteral("session-%1").arg(draws)));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    FormFixture f;
+    prepareExam(f, dir.filePath(QStringLiteral("dennik")));
+
+    QStringList names;
+    for (int i = 1; i <= draws; ++i)
+        names << QStringLiteral("Ďurovič%1").arg(i, 3, 10, QChar(u'0'));
+    f.prompts->classLists.enqueue([names](QStringList &list) {
+        list = names;
+        return true;
+    });
+    f.form->classListClick();
+    QLineEdit *student = control<QLineEdit>(f.form, "StudentEdit");
+    QCOMPARE(student->text(), names.first());
+
+    // Every draw: the candidate in the field, and the numbers shown at STOP.
+    QList<std::pair<QString, QStringList>> drawn;
+    for (int i = 0; i < draws; ++i) {
+        const QString candidate = student->text();
+        f.drawOnce();
+        drawn.append({candidate, {f.number(1), f.number(2)}});
+        QCOMPARE(candidate, names.at(i));
+    }
+    QCOMPARE(student->text(), QString());   // the list is used up
+
+    const QString kvz = dir.filePath(QStringLiteral("skuska.kvz"));
+    f.prompts->saveNames.enqueue(kvz);
+    f.form->UlozAkoKVZClick();
+    QVERIFY(QFile::exists(kvz + QStringLiteral(".dennik")));
+
+    ProtocolHeader header;
+    header.school = QStringLiteral("Stredná odborná škola Žilina");
+    header.exam = QStringLiteral("Maturitná skúška");
+    header.className = QStringLiteral("IV.B");
+    header.date = QStringLiteral("14. 6. 2026");
+    header.chair = QStringLiteral("Mgr. Alžbeta Kováčová");
+    header.members = QStringList{QStringLiteral("Ing. Peter Horák"), QStringLiteral("PaedDr. Oľga Šimková")};
+    for (const auto &[paper, size] : {std::pair{QStringLiteral("A4"), QPageSize::A4},
+                                      std::pair{QStringLiteral("Letter"), QPageSize::Letter}}) {
+        const QString pdf = dir.filePath(QStringLiteral("protokol-%1-%2.pdf").arg(draws).arg(paper));
+        QFile::remove(pdf);
+        f.prompts->protocolHeaders.enqueue([header](ProtocolHeader &h) {
+            h = header;
+            return ProtocolOutput::Printer;
+        });
+        f.prompts->printerSetups.enqueue([pdf, size](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(size));
+            return true;
+        });
+        f.form->examProtocolClick();
+        QVERIFY2(f.prompts->errors.isEmpty(), qPrintable(f.prompts->errors.join(u'\n')));
+
+        const QString text = pdfText(pdf);
+        const QString flat = QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        QVERIFY(text.contains(protocol_text::kTitle));
+        for (const QString &part : {header.school, header.exam, header.className, header.date, header.chair})
+            QVERIFY2(text.contains(part), qPrintable(part));
+
+        // Every candidate once, every question as often as its number was drawn.
+        QMap<QString, int> expected;
+        for (const auto &[candidate, numbers] : drawn) {
+            QCOMPARE(text.count(candidate), 1);
+            for (int k = 1; k <= 2; ++k)
+                ++expected[QStringLiteral("[%1 %2]").arg(kSubjectNames.at(k - 1), numbers.at(k - 1))];
+        }
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(text.count(it.key()) == it.value(), qPrintable(QStringLiteral("%1: %2 times, %3 expected")
+                                                                       .arg(it.key()).arg(text.count(it.key()))
+                                                                       .arg(it.value())));
+        // The whole question text is there, wrapped.
+        QVERIFY(flat.contains(QStringLiteral("z predchádzajúcich ročníkov štúdia")));
+
+        // The last page: the fingerprint of the journal's last entry, which is
+        // the header this print wrote, and the signature lines.
+        const QString fingerprint = groupedHash(entryHash(lastLine(kvz + QStringLiteral(".dennik"))));
+        QVERIFY2(text.contains(fingerprint.left(39)) && text.contains(fingerprint.mid(40)), qPrintable(fingerprint));
+        QVERIFY(flat.contains(protocol_text::kSignatureChair + QStringLiteral(": ") + header.chair));
+        for (const QString &member : header.members)
+            QVERIFY(flat.contains(protocol_text::kSignatureMember + QStringLiteral(": ") + member));
+        const int pages = pdfPageCount(pdf);
+        QVERIFY(pages >= 1);
+        QVERIFY(text.contains(protocol_text::kPageNumber.arg(pages).arg(pages)));
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("strana \\d+ z %1").arg(pages))), pages);
+        if (draws == 300)
+            QVERIFY(pages > 5);
+
+        // Whoever holds the paper can check the file.
+        const JournalCheck check = verifyGeneratorFile(kvz);
+        QVERIFY2(check.holds, qPrintable(check.lines.join(u'\n')));
+        QVERIFY(check.lines.join(u'\n').contains(fingerprint));
+    }
+}
+
+void ExamProtocolTest::headerIsRememberedAndPdfSavedDirectly()
+{
+    const QDir dir(m_dir.filePath(QStringLiteral("header")));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    FormFixture f;
+    prepareExam(f, dir.filePath(QStringLiteral("dennik")));
+    control<QLineEdit>(f.form, "StudentEdit")->setText(QStringLiteral("Jana Malá"));
+    f.drawOnce();
+    const QString kvz = dir.filePath(QStringLiteral("hlavicka.kvz"));
+    f.prompts->saveNames.enqueue(kvz);
+    f.form->UlozAkoKVZClick();
+
+    ProtocolHeader header;
+    header.school = QStringLiteral("Gymnázium Poprad");
+    header.chair = QStringLiteral("RNDr. Ján Veľký");
+    f.prompts->protocolHeaders.enqueue([header](ProtocolHeader &h) {
+        h = header;
+        return ProtocolOutput::Pdf;
+    });
+    const QString pdf = dir.filePath(QStringLiteral("hlavicka.pdf"));
+    f.prompts->pdfNames.enqueue(pdf);
+    f.form->examProtocolClick();
+    QVERIFY2(f.prompts->errors.isEmpty(), qPrintable(f.prompts->errors.join(u'\n')));
+    QVERIFY(QFile::exists(pdf));
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains(QStringLiteral("Gymnázium Poprad")));
+        QVERIFY(text.contains(QStringLiteral("Jana Malá")));
+        QVERIFY(text.contains(QStringLiteral("hlavicka.kvz")));
+    }
+
+    // Saved with the file, the header comes back with it.
+    f.prompts->saveNames.enqueue(kvz);
+    f.form->UlozAkoKVZClick();
+    f.prompts->answers << true << false;   // close it; do not save again
+    f.form->MenuItem7Click();
+    f.form->OtvorKVZ(kvz);
+    QCOMPARE(f.form->statusText(2), text::kStatusOpened);
+    f.prompts->protocolHeaders.enqueue([](ProtocolHeader &) { return ProtocolOutput::Cancel; });
+    f.form->examProtocolClick();
+    QCOMPARE(f.prompts->shownHeaders.last(), header);
+}
+
+void ExamProtocolTest::openWarnsWhenFileAndJournalDisagree()
+{
+    const QDir dir(m_dir.filePath(QStringLiteral("disagree")));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    FormFixture f;
+    prepareExam(f, dir.filePath(QStringLiteral("dennik")));
+    f.drawOnce();
+    f.drawOnce();
+    const QString kvz = dir.filePath(QStringLiteral("zmeneny.kvz"));
+    f.prompts->saveNames.enqueue(kvz);
+    f.form->UlozAkoKVZClick();
+    f.prompts->answers << true << false;
+    f.form->MenuItem7Click();
+
+    // A number edited in the file by another program.
+    FileReadResult read = readGeneratorFile(kvz);
+    QVERIFY(read.ok);
+    QByteArray &item = read.record.subject(2).history.last();
+    item = item == "7" ? "8" : "7";
+    QVERIFY(writeGeneratorFile(kvz, encodeRecord(read.record).bytes).ok);
+    f.form->OtvorKVZ(kvz);
+    QCOMPARE(f.form->statusText(2), journal_text::kStatusNotMatching);
+    QVERIFY(f.form->journal()->protocol().warning.contains(QStringLiteral("predmet II.")));
+
+    // The journal gone while the program saved the file with one.
+    f.prompts->saveNames.enqueue(kvz);
+    f.form->UlozAkoKVZClick();
+    f.prompts->answers << true << false;
+    f.form->MenuItem7Click();
+    QVERIFY(QFile::remove(kvz + QStringLiteral(".dennik")));
+    f.form->OtvorKVZ(kvz);
+    QCOMPARE(f.form->statusText(2), journal_text::kStatusJournalMissing);
+}
+
+void ExamProtocolTest::journalThatCannotBeWrittenIsReportedOnce()
+{
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked-folder"));
+    QFile file(blocked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    FormFixture f;
+    prepareExam(f, blocked);
+    QCOMPARE(f.prompts->warnings.size(), 1);
+    QVERIFY(f.prompts->warnings.first().contains(QStringLiteral("Denník žrebovania sa nedá zapísať")));
+    for (int i = 0; i < 3; ++i)
+        f.drawOnce();
+    QCOMPARE(f.prompts->warnings.size(), 1);
+    QCOMPARE(f.history(1).size(), 3);   // the draws go on
+    // The first Save puts the whole journal beside the file.
+    const QString kvz = m_dir.filePath(QStringLiteral("blocked-then-saved.kvz"));
+    f.prompts->saveNames.enqueue(kvz);
+    f.form->UlozAkoKVZClick();
+    const JournalCheck check = verifyGeneratorFile(kvz);
+    QVERIFY2(check.holds, qPrintable(check.lines.join(u'\n')));
+}
+
+void ExamProtocolTest::resultsWindowNamesTheCandidate()
+{
+    FormFixture f;
+    prepareExam(f, m_dir.filePath(QStringLiteral("results-dennik")));
+    control<QCheckBox>(f.form, "CheckBox11")->setChecked(true);
+    control<QLineEdit>(f.form, "StudentEdit")->setText(QStringLiteral("Tomáš Bielik"));
+    f.drawOnce();
+    const QList<TForm6 *> windows = f.form->findChildren<TForm6 *>();
+    QVERIFY(!windows.isEmpty());
+    QVERIFY2(windows.last()->windowTitle().endsWith(QStringLiteral(" – Tomáš Bielik")),
+             qPrintable(windows.last()->windowTitle()));
+    windows.last()->close();
+}
+
+QTEST_MAIN(ExamProtocolTest)
+#include "tst_exam_protocol.moc"
