@@ -1,5 +1,6 @@
 #include "app/qt_prompts.h"
 
+#include "app/row_choice_dialog.h"
 #include "app/ui_texts.h"
 
 #include <QDesktopServices>
@@ -19,11 +20,18 @@ QString qtNameFilters(const QString &barSeparatedFilter)
     return filters.join(QStringLiteral(";;"));
 }
 
-bool QtPrompts::question(QWidget *parent, const QString &text)
+bool QtPrompts::question(QWidget *parent, const QString &text, Answer preselected)
 {
     QMessageBox box(QMessageBox::Warning, text::kQuestionCaption, text,
                     QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(preselected == Answer::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+int QtPrompts::chooseRow(QWidget *parent, const RowChoice &choice)
+{
+    RowChoiceDialog dialog(choice, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosenRow() : -1;
 }
 
 void QtPrompts::warning(QWidget *parent, const QString &text, const QString &title)

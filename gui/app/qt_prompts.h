@@ -8,12 +8,14 @@ namespace kvz {
 class QtPrompts final : public Prompts
 {
 public:
-    bool question(QWidget *parent, const QString &text) override;
+    using Prompts::question;
+    bool question(QWidget *parent, const QString &text, Answer preselected) override;
     using Prompts::warning;
     void warning(QWidget *parent, const QString &text, const QString &title) override;
     void error(QWidget *parent, const QString &text) override;
     QString saveFileName(QWidget *parent, const QString &proposed) override;
     QString openFileName(QWidget *parent) override;
+    int chooseRow(QWidget *parent, const RowChoice &choice) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
 };

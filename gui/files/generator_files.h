@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/generator_file_lock.h"
 #include "files/generator_record.h"
 #include "files/save_outcome.h"
 
@@ -7,6 +8,7 @@
 
 namespace kvz {
 
+class InPlaceGuard;
 class WindowView;
 
 // Save and Open: the main window's generator to and from generator files.
@@ -38,9 +40,16 @@ public:
 
     bool isBusy() const { return m_busy; }
 
+    // Keeps the old content of a file that Save must rewrite in place.
+    void setInPlaceGuard(InPlaceGuard *guard) { m_guard = guard; }
+    // The generator's file is no longer held (Close, New, Exit).
+    void releaseFile() { m_fileLock.unlock(); }
+
 private:
     WindowView &m_window;
     bool m_busy = false;
+    InPlaceGuard *m_guard = nullptr;
+    GeneratorFileLock m_fileLock;   // the file saved or opened last
 };
 
 } // namespace kvz

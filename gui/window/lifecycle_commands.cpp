@@ -28,6 +28,7 @@ void TForm1::Button3Click()
         return;
     setStatusText(2, text::kStatusClear);
     if (prompts().question(this, text::kAskClear)) {
+        keepBeforeClear();
         m_state.resetDrawCounters();
         for (const SubjectControls &s : m_subjects) {
             s.numberLabel->clear();
@@ -90,7 +91,7 @@ void TForm1::MenuItem6Click()
     applyCommandStates(wasOpen ? Step::NewOverGenerator : Step::NewWithoutGenerator);
     setStatusText(1, QString());   // a new generator has not been saved
     m_state.OPEN = true;
-    keepForRecovery();
+    markNewGenerator();
 }
 
 void TForm1::MenuItem7Click()

@@ -14,9 +14,10 @@ T take(QQueue<T> &queue, const char *what, const QString &detail)
 }
 } // namespace
 
-bool ScriptedPrompts::question(QWidget *, const QString &text)
+bool ScriptedPrompts::question(QWidget *, const QString &text, Answer preselectedAnswer)
 {
     questions << text;
+    preselected << preselectedAnswer;
     return take(answers, "question", text);
 }
 
@@ -41,6 +42,12 @@ QString ScriptedPrompts::openFileName(QWidget *)
 {
     ++openDialogs;
     return take(openNames, "open dialog", QString());
+}
+
+int ScriptedPrompts::chooseRow(QWidget *, const RowChoice &choice)
+{
+    rowChoices << choice;
+    return take(chosenRows, "row choice", choice.title);
 }
 
 bool ScriptedPrompts::setUpPrinter(QWidget *, QPrinter &printer)

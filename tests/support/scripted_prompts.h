@@ -15,11 +15,14 @@ class ScriptedPrompts final : public Prompts
 {
 public:
     QQueue<bool> answers;             // Yes = true
+    QQueue<int> chosenRows;           // -1 = cancel
     QQueue<QString> saveNames;        // "" = cancel
     QQueue<QString> openNames;        // "" = cancel
     QQueue<std::function<bool(QPrinter &)>> printerSetups;   // configure the printer; false = cancel
 
     QStringList questions;            // every question asked, in order
+    QList<Answer> preselected;        // the preselected answer of each question
+    QList<RowChoice> rowChoices;      // every table offered to choose from
     QStringList warnings;
     QStringList warningTitles;        // "" where the usual caption was asked for
     QStringList errors;
@@ -29,12 +32,14 @@ public:
     QList<QUrl> openedUrls;
     bool openUrlResult = true;
 
-    bool question(QWidget *parent, const QString &text) override;
+    using Prompts::question;
+    bool question(QWidget *parent, const QString &text, Answer preselectedAnswer) override;
     using Prompts::warning;
     void warning(QWidget *parent, const QString &text, const QString &title) override;
     void error(QWidget *parent, const QString &text) override;
     QString saveFileName(QWidget *parent, const QString &proposed) override;
     QString openFileName(QWidget *parent) override;
+    int chooseRow(QWidget *parent, const RowChoice &choice) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
 };
