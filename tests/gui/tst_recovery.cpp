@@ -3,6 +3,7 @@
 // old content of a file rewritten in place, and a file open in two windows.
 #include "support/form_fixture.h"
 #include "support/recovery_snapshot.h"
+#include "support/scratch_environment.h"
 
 #include "app/qt_prompts.h"
 #include "app/row_choice_dialog.h"
@@ -13,6 +14,7 @@
 #include "recovery/recovery_texts.h"
 #include "recovery/rewrite_backups.h"
 #include "window/lifecycle_texts.h"
+#include "window/program_start.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -112,6 +114,7 @@ private slots:
     void interruptedRewriteIsOfferedBack();
     void fileOpenInAnotherWindowIsNotOverwritten();
     void realQuestionAndListPreselect();
+    void fileOnTheCommandLineDoesNotReplaceARestore();
 };
 
 void TestRecovery::killedMidSessionIsRestoredExactly_data()
@@ -587,6 +590,23 @@ void TestRecovery::realQuestionAndListPreselect()
     QCOMPARE(dialog.chosenRow(), 0);
     table->setCurrentItem(table->topLevelItem(1));
     QCOMPARE(dialog.chosenRow(), 1);
+}
+
+void TestRecovery::fileOnTheCommandLineDoesNotReplaceARestore()
+{
+    QTemporaryDir data;
+    DataDirectories directories(data.path(), data.filePath(QStringLiteral("system")));
+    const QString file = data.filePath(QStringLiteral("iný.kvz"));
+    writeAll(file, encodeRecord(TGeneratorRecord{}).bytes);
+    leaveOrphan(recoveryFolder(), QStringLiteral("Obnovený"));
+
+    FormFixture f;
+    f.prompts->answers << true;
+    showMainWindow(*f.form, file);
+    QTRY_VERIFY(f.form->state().OPEN);
+    QCOMPARE(subjectControls(f.form, 1).nameEdit->text(), QStringLiteral("Obnovený"));
+    QCOMPARE(f.form->statusText(2), text::kStatusGivenFileNotOpened.arg(file));
+    QVERIFY(f.form->MENOSUBORUKVZ != file);
 }
 
 QTEST_MAIN(TestRecovery)
