@@ -165,14 +165,6 @@ void RecoveryStore::remove()
         QFile::remove(copyPath());
 }
 
-bool RecoveryStore::keepOwnCopy()
-{
-    if (m_id.isEmpty() || !QFileInfo::exists(copyPath()))
-        return false;
-    QDir().mkpath(keptFolder());
-    return QFile::rename(copyPath(), newKeptPath());
-}
-
 FileWriteResult RecoveryStore::keep(QByteArrayView bytes)
 {
     if (!QDir().mkpath(keptFolder()))

@@ -66,8 +66,6 @@ public:
     FileWriteResult write(QByteArrayView bytes);
     // Removes this instance's copy; the lock stays.
     void remove();
-    // This instance's copy becomes a kept copy (zalohy/). False when there was none.
-    bool keepOwnCopy();
 
     // Ids of orphans, the most recently written first. Each stays locked by this
     // store until it is adopted, dropped, kept, put aside or released. Leftovers

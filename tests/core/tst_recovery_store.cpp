@@ -309,18 +309,11 @@ void TestRecoveryStore::keptCopiesNewestFirst()
     QTemporaryDir dir;
     RecoveryStore store(dir.path());
     QVERIFY(store.claim());
-    for (int hour : {9, 11, 10}) {
+    for (int hour : {9, 12, 11, 10}) {
         RecoveryCopy copy = sampleCopy(QString::number(hour));
         copy.written = QDateTime(QDate(2026, 6, 15), QTime(hour, 0));
         QVERIFY(store.keep(copyBytes(copy)).ok);
     }
-    // The own copy goes to the kept ones when the generator ends unsaved.
-    QVERIFY(!store.keepOwnCopy());
-    RecoveryCopy own = sampleCopy(QStringLiteral("12"));
-    own.written = QDateTime(QDate(2026, 6, 15), QTime(12, 0));
-    QVERIFY(store.write(copyBytes(own)).ok);
-    QVERIFY(store.keepOwnCopy());
-    QVERIFY(!QFile::exists(store.copyPath()));
 
     QStringList order;
     for (const KeptCopy &kept : store.keptCopies()) {
