@@ -89,7 +89,10 @@ int main(int argc, char *argv[])
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer clock;
         clock.start();
-        writer.submit(form.generatorRecord(), QString(), QDateTime::currentDateTime());
+        RecoveryCopy copy;
+        copy.record = form.generatorRecord();
+        copy.written = QDateTime::currentDateTime();
+        writer.submit(std::move(copy));
         windowMs.push_back(double(clock.nsecsElapsed()) / 1e6);
         writer.waitUntilIdle();
         onDiskMs.push_back(double(clock.nsecsElapsed()) / 1e6);

@@ -22,6 +22,10 @@ inline const QString kSaveLeftNothing = QStringLiteral("Na disku sa nič nezmeni
 inline const QString kSaveLeftDamaged = QStringLiteral(
     "Súbor sa prepisoval priamo na mieste (v priečinku nemožno vytvoriť nový súbor), "
     "preto môže byť neúplný. ");
+inline const QString kSaveLeftDamagedKept = QStringLiteral(
+    "Súbor sa prepisoval priamo na mieste (v priečinku nemožno vytvoriť nový súbor), "
+    "preto môže byť neúplný. Jeho predchádzajúci obsah sa zachoval v zálohe, "
+    "ktorú program ponúkne pri ďalšom spustení. ");
 inline const QString kOpenFailed = QStringLiteral(
     "Súbor sa nepodarilo otvoriť:\n%1\n\nPríčina: %2\n\nZo súboru sa nič nenačítalo.");
 
@@ -34,6 +38,15 @@ inline const QString kHistoryTooLong = QStringLiteral(
     "Stav generátora sa neuložil.\n\n"
     "História predmetu %1. (%2) je dlhšia, ako súbor generátora dokáže uchovať (%3 položiek).\n"
     "Históriu vymaže tlačidlo CLEAR.");
+
+// A generator file open in another window.
+// %1 the file.
+inline const QString kFileOpenElsewhere = QStringLiteral(
+    "Súbor „%1“ je otvorený aj v inom okne programu. Ak budete generátor ukladať, "
+    "uložte ho pod iným názvom, aby sa neprepísal súbor druhého okna.");
+inline const QString kSaveRefusedOpenElsewhere = QStringLiteral(
+    "Súbor „%1“ je otvorený v inom okne programu, preto sa do neho generátor neuložil.\n\n"
+    "Uložte ho pod iným názvom.");
 
 // Reasons of a file that opens but holds no usable record.
 inline const QString kReasonEmptyFile = QStringLiteral("súbor je prázdny, neobsahuje žiadny generátor.");
@@ -49,6 +62,8 @@ inline const QString kReasonNotRegular = QStringLiteral(
     "nie je to obyčajný súbor (ale napríklad zariadenie alebo rúra), generátor sa z neho čítať nedá.");
 inline const QString kReasonAccessDenied = QStringLiteral("prístup k súboru nie je povolený.");
 inline const QString kReasonDiskFull = QStringLiteral("disk je plný, súbor sa naň nezmestí.");
+inline const QString kReasonNoRoomForOldContent = QStringLiteral(
+    "súbor by sa musel prepísať priamo na mieste a jeho doterajší obsah sa nepodarilo najprv zálohovať.");
 inline const QString kReasonWriteFailed = QStringLiteral("zápis na disk sa nepodaril.");
 
 } // namespace kvz::text

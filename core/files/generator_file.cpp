@@ -3,6 +3,7 @@
 #include "files/file_texts.h"
 #include "files/record_codec.h"
 #include "files/record_layout.h"
+#include "files/write_steps.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,16 +143,28 @@ QString sizeReason(qint64 size)
 
 } // namespace
 
-FileWriteResult writeGeneratorFile(const QString &path, QByteArrayView bytes)
+namespace {
+
+enum class InPlace { Never, WhenFolderRefuses };
+
+// Pieces small enough that a test ending the program at every step sees the
+// file cut at many places.
+constexpr qint64 kPiece = 16 * 1024;
+
+FileWriteResult writeFile(const QString &path, QByteArrayView bytes, InPlace inPlacePolicy, InPlaceGuard *guard)
 {
     const QFileInfo target(path);
     const FileLeftOnDisk untouched = target.exists() ? FileLeftOnDisk::Unchanged : FileLeftOnDisk::Nothing;
+    writeStep();
     QSaveFile file(path);
     bool inPlace = false;
     if (!file.open(QIODevice::WriteOnly)) {
         const QString reason = file.errorString();
-        if (!mayRewriteInPlace(target, bytes.size()))
+        if (inPlacePolicy == InPlace::Never || !mayRewriteInPlace(target, bytes.size()))
             return {false, reason, untouched};
+        // The old content goes where a rewrite cut off cannot reach it first.
+        if (guard && !guard->keepOldContent(path, bytes))
+            return {false, text::kReasonNoRoomForOldContent, untouched};
         // QSaveFile writes in place only when the temporary file is refused.
         file.setDirectWriteFallback(true);
         if (!file.open(QIODevice::WriteOnly))
@@ -162,7 +175,8 @@ FileWriteResult writeGeneratorFile(const QString &path, QByteArrayView bytes)
 
     qint64 written = 0;
     while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
+        writeStep();
+        const qint64 n = file.write(bytes.data() + written, qMin(kPiece, bytes.size() - written));
         if (n <= 0)
             break;
         written += n;
@@ -172,9 +186,25 @@ FileWriteResult writeGeneratorFile(const QString &path, QByteArrayView bytes)
         file.cancelWriting();
         return {false, reason, left};
     }
+    writeStep();
     if (!file.commit())
         return {false, writeFailureReason(file, target, bytes.size()), left};
+    writeStep();
+    if (inPlace && guard)
+        guard->rewritten(path);
     return {true, {}, left};
+}
+
+} // namespace
+
+FileWriteResult writeGeneratorFile(const QString &path, QByteArrayView bytes, InPlaceGuard *guard)
+{
+    return writeFile(path, bytes, InPlace::WhenFolderRefuses, guard);
+}
+
+FileWriteResult writeFileWhole(const QString &path, QByteArrayView bytes)
+{
+    return writeFile(path, bytes, InPlace::Never, nullptr);
 }
 
 FileReadResult readGeneratorFile(const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/generator_record.h"
+#include "files/in_place_guard.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -30,8 +31,11 @@ struct FileWriteResult
 // disk, a denied access or a crash leaves a previous file as it was. Only when
 // the folder allows no new file but the file itself may be written (a shared
 // folder) is the file rewritten in place, and then only when the disk has room
-// for all of it.
-FileWriteResult writeGeneratorFile(const QString &path, QByteArrayView bytes);
+// for all of it and `guard` (when given) has kept the old content.
+FileWriteResult writeGeneratorFile(const QString &path, QByteArrayView bytes, InPlaceGuard *guard = nullptr);
+
+// The same, but never in place: the file at `path` is replaced whole or not at all.
+FileWriteResult writeFileWhole(const QString &path, QByteArrayView bytes);
 
 struct FileReadResult
 {

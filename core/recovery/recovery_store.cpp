@@ -1,7 +1,5 @@
 #include "recovery/recovery_store.h"
 
-#include "files/record_codec.h"
-#include "files/record_layout.h"
 #include "recovery/recovery_texts.h"
 
 #include <QCoreApplication>
@@ -9,34 +7,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kvz {
 
 namespace {
 
 const QString kIdPrefix = QStringLiteral("obnova-");
+const QString kCopySuffix = QStringLiteral(".zaloha");
+const QString kKeptFolder = QStringLiteral("zalohy");
 const QString kAsideFolder = QStringLiteral("odlozene");
-constexpr qint64 kLargestNote = 64 * 1024;
-
-// A lock that only an ended process gives up: never stale because of its age.
-std::unique_ptr<QLockFile> tryLock(const QString &path)
-{
-    auto lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return nullptr;
-    return lock;
-}
-
-QString newId()
-{
-    static std::atomic<int> serial{0};
-    return kIdPrefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
-           + QStringLiteral("-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
-}
+// Far above any copy: ten histories of thousands of items and every question text.
+constexpr qint64 kLargestCopy = 256 * 1024 * 1024;
 
 // The id of a file of the folder: its name up to the first dot.
 QString idOfFile(const QString &name)
@@ -44,15 +34,68 @@ QString idOfFile(const QString &name)
     return name.left(name.indexOf(u'.'));
 }
 
-QByteArray readSmallFile(const QString &path, qint64 largest)
+bool isPlainFile(const QFileInfo &info)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(largest);
+    return info.isFile() && !info.isSymLink();
 }
 
 } // namespace
+
+QString uniqueStamp()
+{
+    static std::atomic<int> serial{0};
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"))
+           + QStringLiteral("-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
+}
+
+std::optional<QByteArray> readPlainFile(const QString &path, qint64 largest)
+{
+    if (!isPlainFile(QFileInfo(path)))
+        return std::nullopt;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return std::nullopt;
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > largest)
+        return std::nullopt;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return std::nullopt;
+    QByteArray bytes = file.read(largest + 1);
+    if (bytes.size() > largest || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+CopyReadResult readCopyFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        CopyReadResult missing;
+        missing.reason = text::kReasonCopyMissing;
+        return missing;
+    }
+    const auto bytes = readPlainFile(path, kLargestCopy);
+    if (!bytes) {
+        CopyReadResult refused;
+        refused.reason = text::kReasonCopyNotPlain;
+        return refused;
+    }
+    return parseCopy(*bytes);
+}
+
+std::unique_ptr<QLockFile> tryLockPlain(const QString &path)
+{
+    const QFileInfo info(path);
+    if ((info.exists() || info.isSymLink()) && !isPlainFile(info) && (info.isDir() || !QFile::remove(path)))
+        return nullptr;
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
 
 QString recoveryFolder()
 {
@@ -71,22 +114,37 @@ QString RecoveryStore::pathOf(const QString &id, const char *suffix) const
     return m_folder + u'/' + id + QLatin1String(suffix);
 }
 
-QString RecoveryStore::recordPathOf(const QString &id) const
+QString RecoveryStore::copyPathOf(const QString &id) const
 {
-    return pathOf(id, ".kvz");
+    return m_folder + u'/' + id + kCopySuffix;
+}
+
+QString RecoveryStore::keptFolder() const
+{
+    return m_folder + u'/' + kKeptFolder;
+}
+
+QString RecoveryStore::asideFolder() const
+{
+    return m_folder + u'/' + kAsideFolder;
+}
+
+QString RecoveryStore::newKeptPath() const
+{
+    return keptFolder() + u'/' + uniqueStamp() + kCopySuffix;
 }
 
 bool RecoveryStore::claim()
 {
     m_lock.reset();
     if (!QDir().mkpath(m_folder)) {
-        m_error = QStringLiteral("priečinok %1 sa nedá vytvoriť").arg(QDir::toNativeSeparators(m_folder));
+        m_error = text::kFolderNotCreated.arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
-    const QString id = newId();
-    m_lock = tryLock(pathOf(id, ".lock"));
+    const QString id = kIdPrefix + uniqueStamp();
+    m_lock = tryLockPlain(pathOf(id, ".lock"));
     if (!m_lock) {
-        m_error = QStringLiteral("do priečinka %1 sa nedá zapisovať").arg(QDir::toNativeSeparators(m_folder));
+        m_error = text::kFolderNotWritable.arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
     m_id = id;
@@ -94,37 +152,31 @@ bool RecoveryStore::claim()
     return true;
 }
 
-FileWriteResult RecoveryStore::write(QByteArrayView recordBytes, const QString &fileName, const QDateTime &written)
+FileWriteResult RecoveryStore::write(QByteArrayView bytes)
 {
     if (!m_lock)
         return {false, m_error};
-    const FileWriteResult record = writeGeneratorFile(recordPath(), recordBytes);
-    if (!record.ok)
-        return record;
-    const RecoveryNote note{written, fileName, recordChecksum(recordBytes)};
-    return writeGeneratorFile(pathOf(m_id, ".txt"), noteBytes(note));
+    return writeFileWhole(copyPath(), bytes);
 }
 
 void RecoveryStore::remove()
 {
-    if (m_id.isEmpty())
-        return;
-    QFile::remove(recordPath());
-    QFile::remove(pathOf(m_id, ".txt"));
+    if (!m_id.isEmpty())
+        QFile::remove(copyPath());
 }
 
-void RecoveryStore::retire()
+FileWriteResult RecoveryStore::keep(QByteArrayView bytes)
 {
-    m_lock.reset();   // the files become an orphan
-    claim();
+    if (!QDir().mkpath(keptFolder()))
+        return {false, text::kFolderNotCreated.arg(QDir::toNativeSeparators(keptFolder()))};
+    return writeFileWhole(newKeptPath(), bytes);
 }
 
 void RecoveryStore::removeLeftovers(const QString &id) const
 {
-    // QSaveFile's temporary files of a write that never finished: "<id>.kvz.XXXXXX".
+    // QSaveFile's temporary files of a write that never finished: "<id>.zaloha.XXXXXX".
     const QDir dir(m_folder);
-    for (const QString &name : dir.entryList({id + QStringLiteral(".kvz.*"), id + QStringLiteral(".txt.*")},
-                                             QDir::Files | QDir::Hidden))
+    for (const QString &name : dir.entryList({id + kCopySuffix + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
         QFile::remove(dir.filePath(name));
 }
 
@@ -132,7 +184,7 @@ QStringList RecoveryStore::claimOrphans()
 {
     const QDir dir(m_folder);
     QStringList ids;
-    for (const QString &name : dir.entryList({kIdPrefix + u'*'}, QDir::Files | QDir::Hidden)) {
+    for (const QString &name : dir.entryList({kIdPrefix + u'*'}, QDir::AllEntries | QDir::System | QDir::Hidden)) {
         const QString id = idOfFile(name);
         if (id != m_id && !ids.contains(id) && !m_orphanLocks.count(id))
             ids.append(id);
@@ -140,16 +192,14 @@ QStringList RecoveryStore::claimOrphans()
 
     QList<std::pair<QDateTime, QString>> orphans;
     for (const QString &id : ids) {
-        auto lock = tryLock(pathOf(id, ".lock"));
+        auto lock = tryLockPlain(pathOf(id, ".lock"));
         if (!lock)
-            continue;   // its instance is running
+            continue;   // its instance is running, or the place cannot be used
         removeLeftovers(id);
-        const QFileInfo record(recordPathOf(id));
-        if (!record.exists()) {
-            QFile::remove(pathOf(id, ".txt"));
+        const QFileInfo copy(copyPathOf(id));
+        if (!copy.exists() && !copy.isSymLink())
             continue;   // the lock goes with `lock`
-        }
-        orphans.append({record.lastModified(), id});
+        orphans.append({copy.lastModified(), id});
         m_orphanLocks[id] = std::move(lock);
     }
     std::sort(orphans.begin(), orphans.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
@@ -159,45 +209,9 @@ QStringList RecoveryStore::claimOrphans()
     return newestFirst;
 }
 
-RecoveryReadResult RecoveryStore::read(const QString &id) const
+CopyReadResult RecoveryStore::read(const QString &id) const
 {
-    RecoveryReadResult result;
-    const QString path = recordPathOf(id);
-    const QFileInfo info(path);
-    constexpr qint64 kRecordSize = record_layout::kRecordSize;
-    if (!info.isFile() || info.size() != kRecordSize) {
-        result.reason = text::kReasonWrongSize.arg(info.isFile() ? info.size() : 0).arg(kRecordSize);
-        return result;
-    }
-    const auto note = parseNote(readSmallFile(pathOf(id, ".txt"), kLargestNote));
-    if (!note) {
-        result.reason = text::kReasonNoNote;
-        return result;
-    }
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.reason = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.read(kRecordSize + 1);
-    if (bytes.size() != kRecordSize) {
-        result.reason = bytes.isEmpty() && file.error() != QFile::NoError
-                            ? file.errorString()
-                            : text::kReasonWrongSize.arg(bytes.size()).arg(kRecordSize);
-        return result;
-    }
-    if (recordChecksum(bytes) != note->checksum) {
-        result.reason = text::kReasonChecksum;
-        return result;
-    }
-    if (decodeLastRecordInto(bytes, result.record) != RecordReadError::None) {
-        result.reason = text::kReasonWrongSize.arg(bytes.size()).arg(kRecordSize);
-        return result;
-    }
-    result.note = *note;
-    result.ok = true;
-    return result;
+    return readCopyFile(copyPathOf(id));
 }
 
 bool RecoveryStore::adopt(const QString &id)
@@ -205,9 +219,7 @@ bool RecoveryStore::adopt(const QString &id)
     if (!m_lock || !m_orphanLocks.count(id))
         return false;
     remove();
-    const bool moved = QFile::rename(recordPathOf(id), recordPath());
-    if (moved)
-        QFile::rename(pathOf(id, ".txt"), pathOf(m_id, ".txt"));
+    const bool moved = QFile::rename(copyPathOf(id), copyPath());
     if (moved)
         release(id);
     return moved;
@@ -215,22 +227,27 @@ bool RecoveryStore::adopt(const QString &id)
 
 void RecoveryStore::drop(const QString &id)
 {
-    QFile::remove(recordPathOf(id));
-    QFile::remove(pathOf(id, ".txt"));
+    QFile::remove(copyPathOf(id));
+    release(id);
+}
+
+void RecoveryStore::keepOrphan(const QString &id)
+{
+    QDir().mkpath(keptFolder());
+    if (!QFile::rename(copyPathOf(id), newKeptPath()))
+        return;   // stays an orphan, offered again at the next start
     release(id);
 }
 
 QString RecoveryStore::putAside(const QString &id)
 {
-    const QDir aside(m_folder + u'/' + kAsideFolder);
+    const QDir aside(asideFolder());
     aside.mkpath(QStringLiteral("."));
-    const QString target = aside.filePath(id + QStringLiteral(".kvz"));
+    const QString target = aside.filePath(id + kCopySuffix);
     QFile::remove(target);
-    QFile::remove(aside.filePath(id + QStringLiteral(".txt")));
-    QString result = recordPathOf(id);
-    if (QFile::rename(recordPathOf(id), target))
+    QString result = copyPathOf(id);
+    if (QFile::rename(copyPathOf(id), target))
         result = target;
-    QFile::rename(pathOf(id, ".txt"), aside.filePath(id + QStringLiteral(".txt")));
     release(id);
     return result;
 }
@@ -238,6 +255,36 @@ QString RecoveryStore::putAside(const QString &id)
 void RecoveryStore::release(const QString &id)
 {
     m_orphanLocks.erase(id);
+}
+
+QList<KeptCopy> RecoveryStore::keptCopies() const
+{
+    QList<KeptCopy> copies;
+    const QDir dir(keptFolder());
+    for (const QString &name : dir.entryList({u'*' + kCopySuffix}, QDir::Files | QDir::System))
+        copies.append({dir.filePath(name), readCopyFile(dir.filePath(name))});
+    // Damaged copies by the time of their file, the others by the moment they were made.
+    const auto moment = [](const KeptCopy &c) {
+        return c.read.ok ? c.read.copy.written : QFileInfo(c.path).lastModified();
+    };
+    std::stable_sort(copies.begin(), copies.end(),
+                     [&](const KeptCopy &a, const KeptCopy &b) { return moment(a) > moment(b); });
+    return copies;
+}
+
+void RecoveryStore::removeExpired(const QDateTime &now)
+{
+    const QDateTime oldest = now.addDays(-kKeptDays);
+    for (const QString &folder : {keptFolder(), asideFolder()}) {
+        const QDir dir(folder);
+        const QFileInfoList entries =
+            dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Time);   // newest first
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const bool tooMany = folder == keptFolder() && i >= kMostKeptCopies;
+            if (tooMany || entries[i].lastModified() < oldest)
+                QFile::remove(entries[i].filePath());
+        }
+    }
 }
 
 } // namespace kvz

@@ -1,10 +1,6 @@
 #include "recovery/recovery_writer.h"
 
-#include "app/ui_texts.h"
-#include "files/ole_date_time.h"
-#include "files/record_codec.h"
 #include "recovery/recovery_store.h"
-#include "recovery/recovery_texts.h"
 
 namespace kvz {
 
@@ -25,11 +21,11 @@ RecoveryWriter::~RecoveryWriter()
     m_thread.join();
 }
 
-void RecoveryWriter::submit(TGeneratorRecord record, const QString &fileName, const QDateTime &moment)
+void RecoveryWriter::submit(RecoveryCopy copy)
 {
     {
         std::lock_guard lock(m_mutex);
-        m_waiting = Job{std::move(record), fileName, moment};
+        m_waiting = std::move(copy);
     }
     m_changed.notify_all();
 }
@@ -54,28 +50,20 @@ void RecoveryWriter::run()
         m_changed.wait(lock, [this] { return m_stopping || m_waiting; });
         if (!m_waiting)
             return;   // stopping, and everything handed over is written
-        Job job = std::move(*m_waiting);
+        RecoveryCopy copy = std::move(*m_waiting);
         m_waiting.reset();
         m_busy = true;
         lock.unlock();
-        writeJob(job);
+        writeJob(copy);
         lock.lock();
         m_busy = false;
         m_changed.notify_all();
     }
 }
 
-void RecoveryWriter::writeJob(Job &job)
+void RecoveryWriter::writeJob(const RecoveryCopy &copy)
 {
-    const OleSaveMoment ole = oleSaveMoment(job.moment);
-    job.record.RADIOB63 = ole.date;
-    job.record.RADIOB64 = ole.time;
-    const EncodeResult encoded = encodeRecord(job.record);
-    if (!encoded.ok()) {
-        emit failed(text::kReasonHistoryTooLong.arg(text::romanNumeral(encoded.overflowingSubject)));
-        return;
-    }
-    const FileWriteResult result = m_store.write(encoded.bytes, job.fileName, job.moment);
+    const FileWriteResult result = m_store.write(copyBytes(copy));
     if (result.ok)
         emit written();
     else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/generator_record.h"
+#include "recovery/recovery_copy.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -14,7 +14,7 @@ namespace kvz {
 
 class RecoveryStore;
 
-// Writes the generator to the recovery store on a thread of its own, so that
+// Writes copies of the generator to the store on a thread of its own, so that
 // the window never waits for encoding or for the disk. Writes are coalesced:
 // a generator handed over while another is being written waits, and a newer one
 // replaces the one that waits.
@@ -26,8 +26,7 @@ public:
     explicit RecoveryWriter(RecoveryStore &store, QObject *parent = nullptr);
     ~RecoveryWriter() override;   // finishes what was handed over
 
-    // `moment` is stamped into the record as its save moment and into the note.
-    void submit(TGeneratorRecord record, const QString &fileName, const QDateTime &moment);
+    void submit(RecoveryCopy copy);
     // Returns once nothing waits and nothing is being written.
     void waitUntilIdle();
     // Forgets a generator that waits and returns once the write under way is done.
@@ -39,20 +38,13 @@ signals:
     void failed(const QString &reason);
 
 private:
-    struct Job
-    {
-        TGeneratorRecord record;
-        QString fileName;
-        QDateTime moment;
-    };
-
     void run();
-    void writeJob(Job &job);
+    void writeJob(const RecoveryCopy &copy);
 
     RecoveryStore &m_store;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::optional<Job> m_waiting;
+    std::optional<RecoveryCopy> m_waiting;
     bool m_busy = false;
     bool m_stopping = false;
     std::thread m_thread;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -17,6 +18,16 @@ struct ProtocolHeader;
 
 // Where the exam protocol goes, as the header form was left.
 enum class ProtocolOutput { Cancel, Printer, Pdf };
+// A table of rows to choose one from, with a text above it and two buttons.
+struct RowChoice
+{
+    QString title;
+    QString text;
+    QStringList headers;
+    QList<QStringList> rows;   // the first is preselected
+    QString acceptText;
+    QString cancelText;
+};
 
 // Everything modal the main window asks the user, and the desktop services it
 // calls out to, behind one seam so that tests can answer in place of a person.
@@ -45,6 +56,8 @@ public:
     // Runs one of the program's own dialogs modally; returns the code it ended
     // with (QDialog::done).
     virtual int runDialog(QDialog &dialog) = 0;
+    // The index of the chosen row; -1 when cancelled.
+    virtual int chooseRow(QWidget *parent, const RowChoice &choice) = 0;
     // Printer set-up; false when cancelled.
     virtual bool setUpPrinter(QWidget *parent, QPrinter &printer) = 0;
     // Opens a document or link in the desktop's application for it.

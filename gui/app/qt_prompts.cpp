@@ -2,6 +2,7 @@
 
 #include "app/class_list_dialog.h"
 #include "app/protocol_header_dialog.h"
+#include "app/row_choice_dialog.h"
 #include "app/ui_texts.h"
 #include "journal/protocol_texts.h"
 
@@ -29,6 +30,12 @@ bool QtPrompts::question(QWidget *parent, const QString &text, DefaultAnswer pre
     box.setDefaultButton(preselected == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+int QtPrompts::chooseRow(QWidget *parent, const RowChoice &choice)
+{
+    RowChoiceDialog dialog(choice, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosenRow() : -1;
 }
 
 void QtPrompts::warning(QWidget *parent, const QString &text, const QString &title)

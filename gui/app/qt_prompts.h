@@ -17,6 +17,7 @@ public:
     QString openFileName(QWidget *parent) override;
     QString readFileName(QWidget *parent, const QString &barSeparatedFilter) override;
     int runDialog(QDialog &dialog) override;
+    int chooseRow(QWidget *parent, const RowChoice &choice) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
     ProtocolOutput protocolHeader(QWidget *parent, ProtocolHeader &header) override;

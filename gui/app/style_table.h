@@ -24,6 +24,7 @@ inline const QColor kStopButton{255, 0, 0};
 inline const QColor kStopCaption{0, 0, 0};
 inline const QColor kMoneyGreen{192, 220, 192};
 inline const QColor kWhite{255, 255, 255};
+inline const QColor kLastingWarningColour{255, 255, 0};   // yellow on the green status bar
 
 // Geometry of the main window, in design pixels of its client area.
 inline constexpr QSize kDesignClientSize{1110, 604};

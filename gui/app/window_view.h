@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+class QDateTime;
 class QWidget;
 
 namespace kvz {
@@ -57,6 +58,10 @@ public:
 
     // The generator changed: its copy for a restart is written now.
     virtual void keepForRecovery() = 0;
+    // Save wrote the generator, or Open applied a file saved at `moment`.
+    virtual void generatorSaved(const QDateTime &moment) = 0;
+    // A warning that stays in the status bar until it is replaced by an empty text.
+    virtual void setLastingWarning(const QString &text) = 0;
 
 protected:
     ~WindowView() = default;

@@ -33,7 +33,7 @@ namespace kvz {
 
 namespace {
 
-QString whatSaveLeft(FileLeftOnDisk left)
+QString whatSaveLeft(FileLeftOnDisk left, bool oldContentKept)
 {
     switch (left) {
     case FileLeftOnDisk::Nothing:
@@ -41,7 +41,7 @@ QString whatSaveLeft(FileLeftOnDisk left)
     case FileLeftOnDisk::Unchanged:
         return text::kSaveLeftUnchanged;
     case FileLeftOnDisk::MaybeDamaged:
-        return text::kSaveLeftDamaged;
+        return oldContentKept ? text::kSaveLeftDamagedKept : text::kSaveLeftDamaged;
     }
     return {};
 }
@@ -80,6 +80,10 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
         m_window.prompts().saveFileName(window, fileName.isEmpty() ? text::kDefaultFileName : fileName);
     if (chosen.isEmpty())
         return SaveOutcome::Cancelled;
+    if (m_fileLock.isTakenElsewhere(withKvzExtension(chosen))) {
+        m_window.prompts().warning(window, text::kSaveRefusedOpenElsewhere.arg(withKvzExtension(chosen)));
+        return SaveOutcome::Failed;
+    }
     // Until the file is written, the window names the file that holds the generator.
     const QString previousName = fileName;
     const QString previousTitle = window->windowTitle();
@@ -90,13 +94,13 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
     const QDateTime moment = QDateTime::currentDateTime();
     stampSaveMoment(stored, moment);
     const QByteArray bytes = encodeRecord(stored).bytes;
-    const FileWriteResult written = writeGeneratorFile(fileName, bytes);
+    const FileWriteResult written = writeGeneratorFile(fileName, bytes, m_guard);
     if (!written.ok) {
         const QString failedName = fileName;
         fileName = previousName;
         window->setWindowTitle(previousTitle);
         m_window.setStatusText(2, text::kStatusSaveFailed);
-        m_window.prompts().error(window, text::kSaveFailed.arg(failedName, written.reason, whatSaveLeft(written.left)));
+        m_window.prompts().error(window, text::kSaveFailed.arg(failedName, written.reason, whatSaveLeft(written.left, m_guard != nullptr)));
         return SaveOutcome::Failed;
     }
 
@@ -109,7 +113,8 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
     m_window.setStatusText(2, text::kStatusWritten);
     m_window.wait(300);
     m_window.setStatusText(1, text::kSavedPrefix + dateDashTimeText(moment));
-    m_window.keepForRecovery();   // the copy names the file from now on
+    m_fileLock.lock(fileName);
+    m_window.generatorSaved(moment);
     return SaveOutcome::Written;
 }
 
@@ -149,7 +154,9 @@ void GeneratorFiles::open(const QString &chosen)
     }
     applyRecord(read.record);
     m_window.unsavedChanges().markSaved();
-    m_window.keepForRecovery();
+    if (m_fileLock.lock(fileName) == GeneratorFileLock::Result::TakenElsewhere)
+        m_window.prompts().warning(window, text::kFileOpenElsewhere.arg(fileName));
+    m_window.generatorSaved(saveMomentFromOle(read.record.RADIOB63, read.record.RADIOB64));
 }
 
 void GeneratorFiles::applyRecord(const TGeneratorRecord &stored)

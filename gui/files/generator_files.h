@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/generator_file_lock.h"
 #include "files/generator_record.h"
 #include "files/save_outcome.h"
 
@@ -9,6 +10,7 @@
 
 namespace kvz {
 
+class InPlaceGuard;
 class WindowView;
 
 // Save and Open: the main window's generator to and from generator files.
@@ -45,10 +47,16 @@ public:
     void continueCyclesFromHistory();
     // Told as soon as Save has written a file: its path and the bytes written.
     std::function<void(const QString &path, QByteArrayView bytes)> onWritten;
+    // Keeps the old content of a file that Save must rewrite in place.
+    void setInPlaceGuard(InPlaceGuard *guard) { m_guard = guard; }
+    // The generator's file is no longer held (Close, New, Exit).
+    void releaseFile() { m_fileLock.unlock(); }
 
 private:
     WindowView &m_window;
     bool m_busy = false;
+    InPlaceGuard *m_guard = nullptr;
+    GeneratorFileLock m_fileLock;   // the file saved or opened last
 };
 
 } // namespace kvz

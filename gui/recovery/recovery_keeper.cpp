@@ -3,27 +3,70 @@
 #include "app/date_time_text.h"
 #include "app/generator_state.h"
 #include "app/prompts.h"
+#include "app/style_table.h"
+#include "app/subject_controls.h"
 #include "app/ui_texts.h"
+#include "app/unsaved_changes.h"
 #include "app/window_title.h"
 #include "app/window_view.h"
 #include "files/generator_files.h"
 #include "recovery/recovery_texts.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QWidget>
 
 namespace kvz {
+
+namespace {
+
+QStringList listTexts(const QListWidget *list)
+{
+    QStringList items;
+    items.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
+
+// A text shown from its beginning, also when it is wider than the edit.
+void showWhole(QLineEdit *edit, const QString &text)
+{
+    edit->setMaxLength(qMax(edit->maxLength(), int(text.size())));
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
+QString drawCountsText(const RecoveryCopy &copy)
+{
+    QStringList parts;
+    const QList<int> counts = copy.drawCounts();
+    for (qsizetype i = 0; i < counts.size(); ++i)
+        parts << QStringLiteral("%1: %2").arg(text::romanNumeral(int(i) + 1)).arg(counts[i]);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString fileText(const QString &fileName)
+{
+    return fileName.isEmpty() ? text::kBackupNeverSaved : QDir::toNativeSeparators(fileName);
+}
+
+} // namespace
 
 RecoveryKeeper::RecoveryKeeper(WindowView &window, GeneratorFiles &files, const QString &folder)
     : m_window(window)
     , m_files(files)
     , m_store(folder)
+    , m_rewrites(folder)
     , m_writer(m_store)
 {
     m_editPause.setSingleShot(true);
     m_editPause.setInterval(kEditPauseMs);
-    connect(&m_editPause, &QTimer::timeout, this, &RecoveryKeeper::keepNow);
-    connect(&m_writer, &RecoveryWriter::written, this, [this] { m_failureShown = false; });
+    connect(&m_editPause, &QTimer::timeout, this, &RecoveryKeeper::writeCopy);
+    connect(&m_writer, &RecoveryWriter::written, this, &RecoveryKeeper::reportWritten);
     connect(&m_writer, &RecoveryWriter::failed, this, &RecoveryKeeper::reportFailure);
 }
 
@@ -31,104 +74,242 @@ RecoveryKeeper::~RecoveryKeeper()
 {
     // The writer finishes on its own; a copy that waits for an edit pause is written now.
     if (m_editPause.isActive())
-        keepNow();
+        writeCopy();
 }
 
 bool RecoveryKeeper::start()
 {
     if (!m_store.claim())
         reportFailure(m_store.errorString());
+    m_store.removeExpired(QDateTime::currentDateTime());
+    offerInterruptedRewrites();
     const QStringList orphans = m_store.claimOrphans();
     bool restored = false;
     for (const QString &id : orphans) {
         if (restored)
-            m_store.release(id);   // offered at the next start
+            m_store.keepOrphan(id);   // listed under "Obnoviť zo zálohy…"
         else
             restored = offer(id);
     }
     return restored;
 }
 
+void RecoveryKeeper::offerInterruptedRewrites()
+{
+    QWidget *parent = &m_window.widget();
+    for (const RewriteBackups::Interrupted &rewrite : m_rewrites.claimInterrupted()) {
+        const QString file = QDir::toNativeSeparators(rewrite.target);
+        if (m_window.prompts().question(parent, text::kAskPutBackOldContent.arg(file, text::backupMomentText(rewrite.kept)))) {
+            const FileWriteResult put = m_rewrites.putBack(rewrite);
+            if (put.ok)
+                continue;
+            const QString aside = m_rewrites.setAside(rewrite);
+            m_window.prompts().error(parent, text::kOldContentNotPutBack.arg(file, put.reason,
+                                                                           QDir::toNativeSeparators(aside)));
+            continue;
+        }
+        const QString aside = m_rewrites.setAside(rewrite);
+        if (!aside.isEmpty())
+            m_window.prompts().warning(parent, text::kOldContentKept.arg(file, QDir::toNativeSeparators(aside)));
+    }
+}
+
+QString RecoveryKeeper::restoreQuestion(const RecoveryCopy &copy) const
+{
+    const QString when = text::backupMomentText(copy.written);
+    if (!copy.savedAt.isValid())
+        return text::kAskRestoreNeverSaved.arg(when);
+    return (copy.saved ? text::kAskRestoreSaved : text::kAskRestoreUnsaved).arg(when, fileText(copy.fileName));
+}
+
+QString RecoveryKeeper::dropQuestion(const RecoveryCopy &copy) const
+{
+    if (!copy.savedAt.isValid())
+        return text::kAskDropNeverSaved;
+    return (copy.saved ? text::kAskDropSaved : text::kAskDropUnsaved).arg(fileText(copy.fileName));
+}
+
 bool RecoveryKeeper::offer(const QString &id)
 {
-    const RecoveryReadResult read = m_store.read(id);
+    QWidget *parent = &m_window.widget();
+    const CopyReadResult read = m_store.read(id);
     if (!read.ok) {
-        const QString path = m_store.recordPathOf(id);
+        const QString path = m_store.copyPathOf(id);
         const QString aside = m_store.putAside(id);
-        m_window.prompts().error(&m_window.widget(), text::kRecoveryRefused.arg(QDir::toNativeSeparators(path), read.reason,
-                                                                   QDir::toNativeSeparators(aside)));
+        m_window.prompts().error(parent, text::kRecoveryRefused.arg(QDir::toNativeSeparators(path), read.reason,
+                                                                  QDir::toNativeSeparators(aside)));
         return false;
     }
-    const QString when = dateDashTimeText(read.note.written.toLocalTime());
-    const QString name = read.note.fileName.isEmpty() ? text::kDefaultFileName : read.note.fileName;
-    if (m_window.prompts().question(&m_window.widget(), text::kAskRestore.arg(when, name))) {
-        if (!m_store.adopt(id))
-            keepNow();   // the orphan stays where it is; this instance keeps its own copy
-        restore(read);
+    if (m_window.prompts().question(parent, restoreQuestion(read.copy))) {
+        const bool adopted = m_store.adopt(id);
+        restore(read.copy);
+        m_window.setStatusText(2, read.copy.saved ? text::kStatusRestoredSaved : text::kStatusRestoredUnsaved);
+        if (!adopted)
+            writeCopy();   // the orphan stays where it is; this instance keeps its own copy
         return true;
     }
-    if (m_window.prompts().question(&m_window.widget(), text::kAskDropRecovery.arg(when, name)))
+    if (m_window.prompts().question(parent, dropQuestion(read.copy), DefaultAnswer::No))
         m_store.drop(id);
     else
-        m_store.release(id);
+        m_store.keepOrphan(id);
     return false;
 }
 
-void RecoveryKeeper::restore(const RecoveryReadResult &read)
+void RecoveryKeeper::restore(const RecoveryCopy &copy)
 {
-    // As Open applies a file, under the name the generator had.
-    if (!read.note.fileName.isEmpty())
-        m_window.rememberedFileName() = read.note.fileName;
-    m_window.placeLogo();
-    showFileInTitle(m_window.widget(), read.note.fileName.isEmpty() ? text::kDefaultFileName : read.note.fileName);
-    m_files.applyRecord(read.record);
-    m_window.setStatusText(1, text::kStatusRestoredMoment.arg(dateDashTimeText(read.note.written.toLocalTime())));
-    m_window.setStatusText(2, text::kStatusRestored);
+    m_window.rememberedFileName() = copy.fileName;
+    m_files.applyRecord(copy.record);   // as Open applies a file
+
+    // Then what the file cannot hold: whole texts, the number labels, the cycle.
+    for (int k = 1; k <= kSubjects; ++k) {
+        const SubjectControls &s = m_window.subject(k);
+        const SubjectView &shown = copy.shown[static_cast<size_t>(k - 1)];
+        showWhole(s.fromEdit, shown.from);
+        showWhole(s.toEdit, shown.to);
+        showWhole(s.nameEdit, shown.name);
+        s.numberLabel->setText(shown.number);
+        if (listTexts(s.historyList) != shown.history) {
+            s.historyList->clear();
+            s.historyList->addItems(shown.history);
+            if (s.historyList->count() > 0)
+                s.historyList->scrollToItem(s.historyList->item(s.historyList->count() - 1),
+                                            QAbstractItemView::PositionAtTop);
+        }
+    }
+    m_window.state().draws = copy.draws;
+    showFileInTitle(m_window.widget(), copy.fileName.isEmpty() || !copy.savedAt.isValid() ? text::kDefaultFileName
+                                                                                          : copy.fileName);
+    m_window.setStatusText(1, copy.savedAt.isValid() ? text::kSavedPrefix + dateDashTimeText(copy.savedAt) : QString());
+    m_changed = !copy.saved;
+    m_savedAt = copy.savedAt;
+    if (copy.saved)
+        m_window.unsavedChanges().markSaved();
+    else
+        m_window.unsavedChanges().markModified();
+}
+
+RecoveryCopy RecoveryKeeper::snapshot() const
+{
+    RecoveryCopy copy;
+    copy.record = m_files.record();
+    for (int k = 1; k <= kSubjects; ++k) {
+        const SubjectControls &s = m_window.subject(k);
+        copy.shown[static_cast<size_t>(k - 1)] = {s.nameEdit->text(), s.fromEdit->text(), s.toEdit->text(),
+                                                  s.numberLabel->text(), listTexts(s.historyList)};
+    }
+    copy.draws = m_window.state().draws;
+    copy.fileName = m_window.rememberedFileName();
+    copy.saved = !changed();
+    copy.savedAt = m_savedAt;
+    copy.written = QDateTime::currentDateTime();
+    return copy;
+}
+
+void RecoveryKeeper::writeCopy()
+{
+    m_editPause.stop();
+    if (m_store.isClaimed() && m_window.state().OPEN)
+        m_writer.submit(snapshot());
 }
 
 void RecoveryKeeper::keepNow()
 {
-    m_editPause.stop();
-    if (!m_store.isClaimed() || !m_window.state().OPEN)
-        return;
-    m_writer.submit(m_files.record(), generatorFileName(), QDateTime::currentDateTime());
+    if (m_window.state().OPEN)
+        m_changed = true;
+    writeCopy();
 }
 
 void RecoveryKeeper::keepSoon()
 {
-    if (m_store.isClaimed() && m_window.state().OPEN)
+    if (!m_window.state().OPEN)
+        return;
+    m_changed = true;
+    if (m_store.isClaimed())
         m_editPause.start();
+}
+
+void RecoveryKeeper::markSaved(const QDateTime &moment)
+{
+    m_savedAt = moment;
+    m_changed = false;
+    writeCopy();   // the copy names the file from now on
+}
+
+void RecoveryKeeper::markNew()
+{
+    m_savedAt = QDateTime();
+    m_changed = false;
+    writeCopy();
+}
+
+void RecoveryKeeper::keepAside()
+{
+    const FileWriteResult kept = m_store.keep(copyBytes(snapshot()));
+    if (!kept.ok)
+        reportFailure(kept.reason);
 }
 
 void RecoveryKeeper::end(SaveOutcome outcome)
 {
-    if (outcome == SaveOutcome::Cancelled) {
-        keepNow();
-        m_writer.waitUntilIdle();
-        m_store.retire();
-        return;
-    }
     m_editPause.stop();
     m_writer.cancelAndWait();
+    const bool unsaved = outcome == SaveOutcome::Declined || outcome == SaveOutcome::Cancelled;
+    if (unsaved && m_window.state().OPEN && changed())
+        keepAside();
     m_store.remove();
 }
 
-QString RecoveryKeeper::generatorFileName() const
+void RecoveryKeeper::keepBeforeClear()
 {
-    // The title names the generator's file, or "Novy.kvz" before its first Save.
-    const QString title = titleWithoutMark(m_window.widget());
-    if (!title.startsWith(text::kTitlePrefix))
-        return {};
-    const QString name = title.mid(text::kTitlePrefix.size());
-    return name == text::kDefaultFileName ? QString() : name;
+    if (changed())
+        keepAside();
+}
+
+bool RecoveryKeeper::openKeptCopy(const std::function<bool()> &closeGenerator)
+{
+    QWidget *parent = &m_window.widget();
+    QList<KeptCopy> copies = m_store.keptCopies();
+    copies.removeIf([](const KeptCopy &c) { return !c.read.ok; });
+    if (copies.isEmpty()) {
+        m_window.prompts().warning(parent, text::kNoBackups, text::kBackupListTitle);
+        return false;
+    }
+    RowChoice choice{text::kBackupListTitle, text::kBackupListText,
+                     {text::kBackupColumnMoment, text::kBackupColumnFile, text::kBackupColumnDraws},
+                     {}, text::kBackupOpen, text::kBackupCancel};
+    for (const KeptCopy &c : copies)
+        choice.rows.append({text::backupMomentText(c.read.copy.written), fileText(c.read.copy.fileName),
+                            drawCountsText(c.read.copy)});
+    const int chosen = m_window.prompts().chooseRow(parent, choice);
+    if (chosen < 0 || chosen >= copies.size())
+        return false;
+    // Read again: the list may have waited long.
+    const KeptCopy &picked = copies[chosen];
+    const CopyReadResult read = readCopyFile(picked.path);
+    if (!read.ok) {
+        m_window.prompts().error(parent, text::kBackupUnreadable.arg(QDir::toNativeSeparators(picked.path), read.reason));
+        return false;
+    }
+    if (m_window.state().OPEN && !closeGenerator())
+        return false;
+
+    RecoveryCopy copy = read.copy;
+    copy.saved = false;       // opened as a generator not saved yet
+    copy.savedAt = QDateTime();
+    restore(copy);
+    m_window.setStatusText(2, text::kStatusBackupOpened.arg(text::backupMomentText(copy.written)));
+    keepNow();
+    return true;
 }
 
 void RecoveryKeeper::reportFailure(const QString &reason)
 {
-    if (m_failureShown)
-        return;
-    m_failureShown = true;
-    m_window.setStatusText(2, text::kStatusRecoveryFailed.arg(reason));
+    m_window.setLastingWarning(text::kRecoveryFailing.arg(reason));
+}
+
+void RecoveryKeeper::reportWritten()
+{
+    m_window.setLastingWarning(QString());
 }
 
 } // namespace kvz

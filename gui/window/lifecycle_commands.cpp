@@ -32,6 +32,7 @@ void TForm1::Button3Click()
         return;
     setStatusText(2, text::kStatusClear);
     if (prompts().question(this, text::kAskClear, DefaultAnswer::No)) {
+        keepBeforeClear();
         m_state.resetDrawCounters();
         for (const SubjectControls &s : m_subjects) {
             s.numberLabel->clear();
@@ -101,7 +102,7 @@ void TForm1::MenuItem6Click()
     m_changes.markSaved();
     if (m_journal)
         m_journal->newGenerator();
-    keepForRecovery();
+    markNewGenerator();
 }
 
 void TForm1::MenuItem7Click()

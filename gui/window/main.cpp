@@ -38,7 +38,16 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     kvz::prepareApplication(application);
 
+    // The file as the file system names it, also when its name is not UTF-8.
+    QString file = commandLine.file;
+    for (int i = 1; i < argc && !file.isEmpty(); ++i) {
+        if (QString::fromLocal8Bit(argv[i]) == commandLine.file) {
+            file = kvz::fileOfArgument(QByteArray(argv[i]));
+            break;
+        }
+    }
+
     TForm1 form;
-    kvz::showMainWindow(form, commandLine.file);
+    kvz::showMainWindow(form, file);
     return application.exec();
 }

@@ -6,10 +6,16 @@
 #include "window/tform1.h"
 #include "journal/draw_journal.h"
 #include "recovery/recovery_store.h"
+#include "recovery/recovery_texts.h"
+
+#include <QDir>
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <QTimer>
+
+#include <fcntl.h>
 
 namespace kvz {
 
@@ -20,17 +26,31 @@ void prepareApplication(QApplication &application)
     installSlovakTranslations(application);
 }
 
+QString fileOfArgument(const QByteArray &argument)
+{
+    const QString name = QFile::decodeName(argument);
+    if (QFile::encodeName(name) == argument)
+        return name;
+    const int fd = ::open(argument.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return fd < 0 ? name : QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
 void showMainWindow(TForm1 &form, const QString &file)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         form.resize(screen->availableGeometry().size());
     form.showMaximized();
 
-    // A restored generator is not saved yet: the file must not replace it.
+    // A restored generator may hold what no file does: the file named on the
+    // command line does not replace it, and the status bar says so.
     QTimer::singleShot(0, &form, [&form, file] {
         form.startJournal(DrawJournal::defaultFolder());
         const bool restored = form.startRecovery(recoveryFolder());
-        if (!restored && !file.isEmpty())
+        if (file.isEmpty())
+            return;
+        if (restored)
+            form.setStatusText(2, text::kStatusGivenFileNotOpened.arg(QDir::toNativeSeparators(file)));
+        else
             form.openGivenFile(file);
     });
 }

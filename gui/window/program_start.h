@@ -13,6 +13,12 @@ namespace kvz {
 // Desktop identity, fonts and Slovak texts of the application just made.
 void prepareApplication(QApplication &application);
 
+// The name under which a command-line argument's file can be opened. A name
+// whose bytes are not UTF-8 does not survive a trip through a text; such a
+// file is opened from the bytes themselves and reached through its descriptor,
+// which stays open for the run.
+QString fileOfArgument(const QByteArray &argument);
+
 // Shows the main window maximized; it fills the screen also where no window
 // manager carries out the maximizing. Once the window is up, a generator left
 // behind by an instance that ended unexpectedly is offered first, then `file`

@@ -1,11 +1,13 @@
-// The main window's side of the recovery after an unexpected end.
+// The main window's side of the copies of the generator ("zálohy").
 #include "window/tform1.h"
 
+#include "engine/command_gate.h"
 #include "files/generator_files.h"
 #include "journal/draw_journal.h"
 #include "recovery/recovery_keeper.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -15,21 +17,34 @@ bool TForm1::startRecovery(const QString &folder)
 {
     m_recovery = std::make_unique<RecoveryKeeper>(static_cast<WindowView &>(*this), *m_files, folder);
     RecoveryKeeper *keeper = m_recovery.get();
+    m_files->setInPlaceGuard(&keeper->rewriteGuard());
     // Edits by the user; the program's own changes come with a command that writes at once.
     for (const SubjectControls &s : m_subjects) {
         for (QLineEdit *edit : {s.nameEdit, s.fromEdit, s.toEdit})
             connect(edit, &QLineEdit::textEdited, keeper, &RecoveryKeeper::keepSoon);
-        connect(s.activeBox, &QCheckBox::toggled, keeper, &RecoveryKeeper::keepSoon);
-        connect(s.countButton, &QRadioButton::toggled, keeper, &RecoveryKeeper::keepSoon);
+        connect(s.activeBox, &QCheckBox::clicked, keeper, &RecoveryKeeper::keepSoon);
+        connect(s.countButton, &QRadioButton::clicked, keeper, &RecoveryKeeper::keepSoon);
     }
     const std::initializer_list<QAbstractButton *> settings = {m_settings.RadioButton1, m_settings.RadioButton2,
                                                                m_settings.CheckBox11};
     for (QAbstractButton *b : settings)
-        connect(b, &QAbstractButton::toggled, keeper, &RecoveryKeeper::keepSoon);
+        connect(b, &QAbstractButton::clicked, keeper, &RecoveryKeeper::keepSoon);
+    keeper->setChangedSource([this] { return m_changes.isModified(); });
     const bool restored = m_recovery->start();
     if (restored && m_journal)
         m_journal->restored();
     return restored;
+}
+
+void TForm1::MenuItem22Click()
+{
+    if (!m_recovery || !mayRun(Command::Open))
+        return;
+    // The open generator closes as Close closes it, with its questions.
+    m_recovery->openKeptCopy([this] {
+        MenuItem7Click();
+        return !m_state.OPEN;
+    });
 }
 
 void TForm1::keepForRecovery()
@@ -38,8 +53,34 @@ void TForm1::keepForRecovery()
         m_recovery->keepNow();
 }
 
-void TForm1::endRecovery(SaveOutcome outcome)
+void TForm1::generatorSaved(const QDateTime &moment)
 {
     if (m_recovery)
+        m_recovery->markSaved(moment);
+}
+
+void TForm1::keepBeforeClear()
+{
+    if (m_recovery)
+        m_recovery->keepBeforeClear();
+}
+
+void TForm1::markNewGenerator()
+{
+    if (m_recovery)
+        m_recovery->markNew();
+}
+
+void TForm1::endRecovery(SaveOutcome outcome)
+{
+    m_files->releaseFile();
+    if (m_recovery)
         m_recovery->end(outcome);
+}
+
+void TForm1::setLastingWarning(const QString &text)
+{
+    RecoveryWarning->setText(text);
+    RecoveryWarning->setToolTip(text);
+    RecoveryWarning->setVisible(!text.isEmpty());
 }

@@ -16,6 +16,7 @@
 #include "journal/protocol_texts.h"
 #include "print/print_commands.h"
 #include "recovery/recovery_keeper.h"
+#include "recovery/recovery_texts.h"
 #include "results/question_text_commands.h"
 
 #include <QAction>
@@ -134,6 +135,7 @@ void TForm1::buildMenus()
                      styleIcon(QStyle::SP_FileIcon));
     MenuItem2 = item(MenuItem1, "MenuItem2", text::kMenuOpen, QKeySequence(QStringLiteral("Ctrl+O")),
                      styleIcon(QStyle::SP_DialogOpenButton));
+    MenuItem22 = item(MenuItem1, "MenuItem22", text::kMenuRestoreBackup, {}, styleIcon(QStyle::SP_BrowserReload));
     MenuItem3 = item(MenuItem1, "MenuItem3", text::kMenuSave, QKeySequence(QStringLiteral("Ctrl+S")),
                      styleIcon(QStyle::SP_DialogSaveButton));
     MenuItem4 = menu(MenuItem1->addMenu(text::kPrint), "MenuItem4");
@@ -370,6 +372,13 @@ void TForm1::buildStatusBar()
         }
         StatusPanel[static_cast<size_t>(i)] = panel;
     }
+    RecoveryWarning = named(new QLabel(StatusBar1), QStringLiteral("RecoveryWarning"), text::kRecoveryWarningName);
+    widget_style::setTextColour(RecoveryWarning, style::kLastingWarningColour);
+    QFont bold = RecoveryWarning->font();
+    bold.setBold(true);
+    RecoveryWarning->setFont(bold);
+    StatusBar1->addPermanentWidget(RecoveryWarning);
+    RecoveryWarning->hide();
     setStatusBar(StatusBar1);
 }
 
@@ -444,6 +453,7 @@ void TForm1::connectCommands()
     connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
     connect(MenuItem2, &QAction::triggered, this, &TForm1::OtvorKVZClick);
     connect(MenuItem3, &QAction::triggered, this, &TForm1::UlozAkoKVZClick);
+    connect(MenuItem22, &QAction::triggered, this, &TForm1::MenuItem22Click);
 }
 
 int TForm1::subjectCount() const

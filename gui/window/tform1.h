@@ -164,6 +164,7 @@ public:
     // Keeps the copy in `folder` from now on and offers copies that instances
     // left behind. True when one of them became this window's generator.
     bool startRecovery(const QString &folder);
+    void MenuItem22Click();   // "Obnoviť zo zálohy…": opens a kept copy
 
     // ---- print-outs
     void SpeedButton4Click();   // text protocol
@@ -219,14 +220,19 @@ private:
     void showSubjects(int count) override { subjectCountChange(count); }
     void placeLogo() override { ResizeImage2(QStringLiteral("bottom")); }
     void keepForRecovery() override;   // after every command that changes the generator
+    void generatorSaved(const QDateTime &moment) override;
+    void setLastingWarning(const QString &text) override;
 
-    // The generator was closed; see RecoveryKeeper::end().
+    // The generator was closed; see RecoveryKeeper::end(). Its file is no longer held.
     void endRecovery(kvz::SaveOutcome outcome);
     // STOP recorded a draw: journal it for the candidate in the Študent field,
     // show the results, then the next name of the class list takes the field.
     void afterStop();
     void buildCandidateStrip();
 
+    // CLEAR answered Yes and New: see RecoveryKeeper::keepBeforeClear() and markNew().
+    void keepBeforeClear();
+    void markNewGenerator();
     // The question whether to save the generator, and Save when the answer is Yes.
     kvz::SaveOutcome offerSave(const QString &question);
 
@@ -278,10 +284,12 @@ private:
     std::array<QToolButton *, 7> SpeedButton{};   // SpeedButton[1] .. SpeedButton[6]
     std::array<QAction *, 7> SpeedButtonAction{}; // their places on the tool bar
     std::array<QLabel *, 3> StatusPanel{};
+    QLabel *RecoveryWarning = nullptr;   // shown while copies for a restart cannot be written
 
     QMenu *MenuItem1 = nullptr;    // "Súbor"
     QAction *MenuItem6 = nullptr;  // "Nový"
     QAction *MenuItem2 = nullptr;  // "Otvor ..."
+    QAction *MenuItem22 = nullptr; // "Obnoviť zo zálohy…"
     QAction *MenuItem3 = nullptr;  // "Ulož ..."
     QMenu *MenuItem4 = nullptr;    // "Tlač"
     QAction *MenuItem15 = nullptr; // "Textový výstup"

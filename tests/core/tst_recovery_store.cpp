@@ -1,43 +1,32 @@
-// The recovery files: their note, the store of one instance beside others, and
-// the writer that keeps the window's thread free.
+// The copies of the generator: their file, the store of one instance beside
+// others, the copies kept after a generator ended unsaved, the writer that keeps
+// the window's thread free, and writes killed at every step.
 #include "files/record_codec.h"
 #include "files/record_layout.h"
-#include "recovery/recovery_note.h"
+#include "recovery/recovery_copy.h"
 #include "recovery/recovery_store.h"
 #include "recovery/recovery_texts.h"
 #include "recovery/recovery_writer.h"
+#include "recovery/rewrite_backups.h"
+#include "support/copy_samples.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace kvz;
+using namespace kvz::testing;
 
 namespace {
 
-const QDateTime kMoment = QDateTime(QDate(2026, 6, 15), QTime(9, 30, 12, 345), Qt::UTC);
-
-TGeneratorRecord sampleRecord(const QByteArray &name)
-{
-    TGeneratorRecord r;
-    r.RADIOB2 = "3";
-    for (int k = 1; k <= kSubjects; ++k) {
-        r.subject(k).from = "1";
-        r.subject(k).to = "30";
-        r.subject(k).name = name + ' ' + QByteArray::number(k);
-        r.subject(k).active = k <= 3;
-    }
-    r.subject(1).history = {"7", "12", "3"};
-    r.subject(2).history = {"-", "28"};
-    return r;
-}
-
-QByteArray encoded(const TGeneratorRecord &record)
-{
-    return encodeRecord(record).bytes;
-}
+constexpr uid_t kNobody = 65534;
 
 QByteArray readAll(const QString &path)
 {
@@ -52,11 +41,55 @@ void writeAll(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QString notePathOf(const RecoveryStore &store, const QString &id)
+QByteArray copyOf(const QString &name)
 {
-    QString path = store.recordPathOf(id);
-    path.chop(4);
-    return path + QStringLiteral(".txt");
+    return copyBytes(sampleCopy(name));
+}
+
+QString firstName(const CopyReadResult &read)
+{
+    return read.copy.shown[0].name;
+}
+
+// Runs the kill host; returns its exit status and what it printed.
+struct HostRun
+{
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    int code = 0;
+    QByteArray output;
+};
+
+HostRun runHost(const QStringList &arguments)
+{
+    QProcess host;
+    host.start(QStringLiteral(KVZ_WRITE_KILL_HOST), arguments);
+    HostRun run;
+    if (!host.waitForFinished(60'000)) {
+        host.kill();
+        host.waitForFinished();
+        run.code = -1;
+        return run;
+    }
+    run.status = host.exitStatus();
+    run.code = host.exitCode();
+    run.output = host.readAllStandardOutput().trimmed();
+    return run;
+}
+
+int stepsOf(const HostRun &run)
+{
+    return run.output.startsWith("STEPS ") ? run.output.mid(6).toInt() : -1;
+}
+
+// The steps to kill at: every one of a short write, of a long one the first
+// and last few and about thirty spread between them.
+QList<int> killSteps(int steps)
+{
+    QList<int> chosen;
+    for (int step = 1; step <= steps; ++step)
+        if (steps <= 40 || step <= 5 || step > steps - 5 || step % (steps / 30) == 0)
+            chosen << step;
+    return chosen;
 }
 
 } // namespace
@@ -66,57 +99,77 @@ class TestRecoveryStore : public QObject
     Q_OBJECT
 
 private slots:
-    void noteRoundTrip_data();
-    void noteRoundTrip();
-    void damagedNotesAreRefused_data();
-    void damagedNotesAreRefused();
+    void copyKeepsWhatTheWindowShowed();
+    void damagedCopiesAreRefused_data();
+    void damagedCopiesAreRefused();
 
     void runningInstanceIsNoOrphan();
     void endedInstanceIsOfferedNewestFirst();
-    void damagedRecoveryFileIsRefused_data();
-    void damagedRecoveryFileIsRefused();
-    void putAsideMovesBothFiles();
-    void adoptedOrphanBecomesOwnFile();
-    void retiredFileStaysForLaterStart();
+    void hostileLockPlaceDoesNotBlock_data();
+    void hostileLockPlaceDoesNotBlock();
+    void orphanGoesAsideIsAdoptedOrKept();
     void leftoversOfCutWritesAreRemoved();
 
-    void writerWritesTheNewestGenerator();
+    void keptCopiesNewestFirst();
+    void keptCopiesExpireAndAreBounded();
+
+    void writerWritesTheNewestCopy();
     void writerReportsFailure();
+
+    void copyWriteKilledAtEveryStep();
+    void inPlaceSaveKilledAtManySteps();
 };
 
-void TestRecoveryStore::noteRoundTrip_data()
+void TestRecoveryStore::copyKeepsWhatTheWindowShowed()
 {
-    QTest::addColumn<QString>("fileName");
-    QTest::newRow("never saved") << QString();
-    QTest::newRow("path") << QStringLiteral("/home/skúšky/jún 2026.kvz");
-    QTest::newRow("line break in name") << QStringLiteral("/tmp/a\nb=c.kvz");
+    const RecoveryCopy copy = sampleCopy(QStringLiteral("Dejepis"));
+    const CopyReadResult read = parseCopy(copyBytes(copy));
+    QVERIFY2(read.ok, qPrintable(read.reason));
+    QCOMPARE(read.copy.shown, copy.shown);   // 200 "č", "000030", 620 items, the label
+    QCOMPARE(read.copy.shown[2].history.size(), 620);
+    for (int k = 1; k <= kSubjects; ++k) {
+        QCOMPARE(read.copy.draws[size_t(k - 1)].counter, copy.draws[size_t(k - 1)].counter);
+        QCOMPARE(read.copy.draws[size_t(k - 1)].table, copy.draws[size_t(k - 1)].table);
+    }
+    QCOMPARE(read.copy.record, copy.record);
+    QCOMPARE(read.copy.fileName, copy.fileName);
+    QCOMPARE(read.copy.saved, false);
+    QCOMPARE(read.copy.savedAt, copy.savedAt);
+    QCOMPARE(read.copy.written, copy.written);
+    QCOMPARE(read.copy.drawCounts(), QList<int>({3, 1, 620}));
+
+    RecoveryCopy saved = copy;
+    saved.saved = true;
+    saved.savedAt = QDateTime();
+    const CopyReadResult second = parseCopy(copyBytes(saved));
+    QVERIFY(second.ok);
+    QVERIFY(second.copy.saved);
+    QVERIFY(!second.copy.savedAt.isValid());
 }
 
-void TestRecoveryStore::noteRoundTrip()
-{
-    QFETCH(QString, fileName);
-    const RecoveryNote note{kMoment, fileName, recordChecksum("record")};
-    const auto parsed = parseNote(noteBytes(note));
-    QVERIFY(parsed);
-    QCOMPARE(*parsed, note);
-}
-
-void TestRecoveryStore::damagedNotesAreRefused_data()
+void TestRecoveryStore::damagedCopiesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray good = noteBytes({kMoment, QStringLiteral("/x.kvz"), recordChecksum("r")});
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("cut in the middle") << good.left(good.size() / 2);
-    QTest::newRow("other header") << QByteArray(good).replace("KVZ-OBNOVA 1", "KVZ-OBNOVA 2");
-    QTest::newRow("bad moment") << QByteArray(good).replace("2026-06-15", "2026-13-15");
-    QTest::newRow("short checksum") << QByteArray(good).replace("sha256=", "sha256=00\n#");
-    QTest::newRow("no file line") << good.left(good.indexOf("subor="));
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = copyOf(QStringLiteral("x"));
+    QByteArray changed = good;
+    changed[good.size() / 2] = char(changed.at(good.size() / 2) ^ 1);
+    QTest::newRow("empty") << QByteArray() << text::kReasonNotACopy;
+    QTest::newRow("a generator file") << encodeRecord(sampleRecord("x")).bytes << text::kReasonNotACopy;
+    QTest::newRow("header only") << good.left(13) << text::kReasonChecksum;
+    QTest::newRow("cut in the middle") << good.left(good.size() / 2) << text::kReasonChecksum;
+    QTest::newRow("one byte short") << good.chopped(1) << text::kReasonChecksum;
+    QTest::newRow("a byte more") << good + 'x' << text::kReasonChecksum;
+    QTest::newRow("one byte changed") << changed << text::kReasonChecksum;
 }
 
-void TestRecoveryStore::damagedNotesAreRefused()
+void TestRecoveryStore::damagedCopiesAreRefused()
 {
     QFETCH(QByteArray, bytes);
-    QVERIFY(!parseNote(bytes));
+    QFETCH(QString, reason);
+    const CopyReadResult read = parseCopy(bytes);
+    QVERIFY(!read.ok);
+    QCOMPARE(read.reason, reason);
 }
 
 void TestRecoveryStore::runningInstanceIsNoOrphan()
@@ -127,14 +180,13 @@ void TestRecoveryStore::runningInstanceIsNoOrphan()
     QVERIFY(first.claim());
     QVERIFY(second.claim());
     QVERIFY(first.id() != second.id());
-    QVERIFY(first.write(encoded(sampleRecord("first")), {}, kMoment).ok);
-    QVERIFY(second.write(encoded(sampleRecord("second")), {}, kMoment).ok);
+    QVERIFY(first.write(copyOf(QStringLiteral("first"))).ok);
+    QVERIFY(second.write(copyOf(QStringLiteral("second"))).ok);
 
     RecoveryStore third(dir.path());
     QVERIFY(third.claim());
     QVERIFY(third.claimOrphans().isEmpty());
-    QCOMPARE(decodeLastRecord(readAll(first.recordPath())).record.subject(1).name, "first 1");
-    QCOMPARE(decodeLastRecord(readAll(second.recordPath())).record.subject(1).name, "second 1");
+    QVERIFY(firstName(readCopyFile(first.copyPath())).startsWith(QStringLiteral("first")));
 }
 
 void TestRecoveryStore::endedInstanceIsOfferedNewestFirst()
@@ -145,21 +197,18 @@ void TestRecoveryStore::endedInstanceIsOfferedNewestFirst()
         RecoveryStore a(dir.path());
         RecoveryStore b(dir.path());
         QVERIFY(a.claim() && b.claim());
-        QVERIFY(a.write(encoded(sampleRecord("older")), QStringLiteral("/a.kvz"), kMoment).ok);
+        QVERIFY(a.write(copyOf(QStringLiteral("older"))).ok);
         QTest::qWait(20);
-        QVERIFY(b.write(encoded(sampleRecord("newer")), {}, kMoment.addSecs(5)).ok);
+        QVERIFY(b.write(copyOf(QStringLiteral("newer"))).ok);
         older = a.id();
         newer = b.id();
     }
     RecoveryStore store(dir.path());
     QVERIFY(store.claim());
     QCOMPARE(store.claimOrphans(), QStringList({newer, older}));
-
-    const RecoveryReadResult read = store.read(older);
+    const CopyReadResult read = store.read(older);
     QVERIFY2(read.ok, qPrintable(read.reason));
-    QCOMPARE(read.record.subject(1).history, QList<QByteArray>({"7", "12", "3"}));
-    QCOMPARE(read.note.fileName, QStringLiteral("/a.kvz"));
-    QCOMPARE(read.note.written, kMoment);
+    QVERIFY(firstName(read).startsWith(QStringLiteral("older")));
 
     // While this store holds them, another start does not see them.
     RecoveryStore other(dir.path());
@@ -167,123 +216,86 @@ void TestRecoveryStore::endedInstanceIsOfferedNewestFirst()
     QVERIFY(other.claimOrphans().isEmpty());
 }
 
-void TestRecoveryStore::damagedRecoveryFileIsRefused_data()
+void TestRecoveryStore::hostileLockPlaceDoesNotBlock_data()
 {
-    QTest::addColumn<int>("damage");
-    QTest::addColumn<QString>("reasonStart");
-    QTest::newRow("one byte short") << 0 << text::kReasonWrongSize.left(8);
-    QTest::newRow("a byte more") << 1 << text::kReasonWrongSize.left(8);
-    QTest::newRow("empty") << 2 << text::kReasonWrongSize.left(8);
-    QTest::newRow("one byte changed") << 3 << text::kReasonChecksum;
-    QTest::newRow("note missing") << 4 << text::kReasonNoNote;
-    QTest::newRow("note of another record") << 5 << text::kReasonChecksum;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "fifo";
+    QTest::newRow("link to a device") << "device";
+    QTest::newRow("folder") << "folder";
 }
 
-void TestRecoveryStore::damagedRecoveryFileIsRefused()
+void TestRecoveryStore::hostileLockPlaceDoesNotBlock()
 {
-    QFETCH(int, damage);
-    QFETCH(QString, reasonStart);
-    QTemporaryDir dir;
-    QString id;
-    QString notePath;
-    {
-        RecoveryStore ended(dir.path());
-        QVERIFY(ended.claim());
-        QVERIFY(ended.write(encoded(sampleRecord("x")), {}, kMoment).ok);
-        id = ended.id();
-        notePath = notePathOf(ended, id);
-        const QString path = ended.recordPath();
-        QByteArray bytes = readAll(path);
-        switch (damage) {
-        case 0: bytes.chop(1); break;
-        case 1: bytes.append('\0'); break;
-        case 2: bytes.clear(); break;
-        case 3: bytes[record_layout::kRecordSize / 2] = char(bytes.at(record_layout::kRecordSize / 2) ^ 1); break;
-        case 4: QVERIFY(QFile::remove(notePath)); break;
-        case 5: bytes = encoded(sampleRecord("y")); break;
-        }
-        writeAll(path, bytes);
-    }
-    RecoveryStore store(dir.path());
-    QVERIFY(store.claim());
-    QCOMPARE(store.claimOrphans(), QStringList{id});
-    const RecoveryReadResult read = store.read(id);
-    QVERIFY(!read.ok);
-    QVERIFY2(read.reason.startsWith(reasonStart), qPrintable(read.reason));
-}
-
-void TestRecoveryStore::putAsideMovesBothFiles()
-{
+    QFETCH(QString, kind);
     QTemporaryDir dir;
     QString id;
     {
         RecoveryStore ended(dir.path());
         QVERIFY(ended.claim());
-        QVERIFY(ended.write(encoded(sampleRecord("x")), {}, kMoment).ok);
+        QVERIFY(ended.write(copyOf(QStringLiteral("x"))).ok);
         id = ended.id();
+    }
+    const QString lock = dir.filePath(id + QStringLiteral(".lock"));
+    QFile::remove(lock);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lock));
+    else
+        QVERIFY(QDir().mkpath(lock));
+
+    QElapsedTimer clock;
+    clock.start();
+    RecoveryStore store(dir.path());
+    QVERIFY(store.claim());
+    const QStringList orphans = store.claimOrphans();
+    QVERIFY(clock.elapsed() < 5000);
+    // A pipe or a link is cleared away and the copy offered; a folder is passed over.
+    QCOMPARE(orphans, kind == QLatin1String("folder") ? QStringList() : QStringList{id});
+    QVERIFY(!QFileInfo(lock).isSymLink());
+}
+
+void TestRecoveryStore::orphanGoesAsideIsAdoptedOrKept()
+{
+    QTemporaryDir dir;
+    QStringList ids;
+    for (const char *name : {"aside", "adopted", "kept"}) {
+        RecoveryStore ended(dir.path());
+        QVERIFY(ended.claim());
+        QVERIFY(ended.write(copyOf(QString::fromLatin1(name))).ok);
+        ids << ended.id();
+        QTest::qWait(15);
     }
     RecoveryStore store(dir.path());
     QVERIFY(store.claim());
-    QCOMPARE(store.claimOrphans(), QStringList{id});
-    const QString aside = store.putAside(id);
-    QCOMPARE(aside, dir.filePath(QStringLiteral("odlozene/") + id + QStringLiteral(".kvz")));
+    QCOMPARE(store.claimOrphans().size(), 3);
+
+    const QString aside = store.putAside(ids[0]);
+    QCOMPARE(aside, store.asideFolder() + u'/' + ids[0] + QStringLiteral(".zaloha"));
     QVERIFY(QFile::exists(aside));
-    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("odlozene/") + id + QStringLiteral(".txt"))));
-    QVERIFY(!QFile::exists(store.recordPathOf(id)));
+    QVERIFY(store.adopt(ids[1]));
+    QVERIFY(firstName(readCopyFile(store.copyPath())).startsWith(QStringLiteral("adopted")));
+    store.keepOrphan(ids[2]);
+    const QList<KeptCopy> kept = store.keptCopies();
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(firstName(kept.first().read).startsWith(QStringLiteral("kept")));
 
+    for (const QString &id : ids)
+        QVERIFY(!QFile::exists(store.copyPathOf(id)));
     RecoveryStore later(dir.path());
     QVERIFY(later.claim());
     QVERIFY(later.claimOrphans().isEmpty());
 }
 
-void TestRecoveryStore::adoptedOrphanBecomesOwnFile()
-{
-    QTemporaryDir dir;
-    QString id;
-    const QByteArray bytes = encoded(sampleRecord("adopted"));
-    {
-        RecoveryStore ended(dir.path());
-        QVERIFY(ended.claim());
-        QVERIFY(ended.write(bytes, {}, kMoment).ok);
-        id = ended.id();
-    }
-    RecoveryStore store(dir.path());
-    QVERIFY(store.claim());
-    QCOMPARE(store.claimOrphans(), QStringList{id});
-    QVERIFY(store.adopt(id));
-    QCOMPARE(readAll(store.recordPath()), bytes);
-    QVERIFY(!QFile::exists(store.recordPathOf(id)));
-    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.kvz")}, QDir::Files).size(), 1);
-}
-
-void TestRecoveryStore::retiredFileStaysForLaterStart()
-{
-    QTemporaryDir dir;
-    RecoveryStore store(dir.path());
-    QVERIFY(store.claim());
-    QVERIFY(store.write(encoded(sampleRecord("retired")), {}, kMoment).ok);
-    const QString retired = store.id();
-    store.retire();
-    QVERIFY(store.id() != retired);
-    QVERIFY(store.write(encoded(sampleRecord("next")), {}, kMoment).ok);
-
-    RecoveryStore later(dir.path());
-    QVERIFY(later.claim());
-    QCOMPARE(later.claimOrphans(), QStringList{retired});
-    QCOMPARE(later.read(retired).record.subject(1).name, "retired 1");
-}
-
 void TestRecoveryStore::leftoversOfCutWritesAreRemoved()
 {
     QTemporaryDir dir;
-    QString id;
     QString leftover;
     {
         RecoveryStore ended(dir.path());
         QVERIFY(ended.claim());
-        id = ended.id();
         // A write cut off before its first commit: only QSaveFile's temporary file.
-        leftover = ended.recordPath() + QStringLiteral(".AbCdEf");
+        leftover = ended.copyPath() + QStringLiteral(".AbCdEf");
         writeAll(leftover, "partial");
     }
     RecoveryStore store(dir.path());
@@ -292,7 +304,56 @@ void TestRecoveryStore::leftoversOfCutWritesAreRemoved()
     QVERIFY(!QFile::exists(leftover));
 }
 
-void TestRecoveryStore::writerWritesTheNewestGenerator()
+void TestRecoveryStore::keptCopiesNewestFirst()
+{
+    QTemporaryDir dir;
+    RecoveryStore store(dir.path());
+    QVERIFY(store.claim());
+    for (int hour : {9, 12, 11, 10}) {
+        RecoveryCopy copy = sampleCopy(QString::number(hour));
+        copy.written = QDateTime(QDate(2026, 6, 15), QTime(hour, 0));
+        QVERIFY(store.keep(copyBytes(copy)).ok);
+    }
+
+    QStringList order;
+    for (const KeptCopy &kept : store.keptCopies()) {
+        QVERIFY(kept.read.ok);
+        order << firstName(kept.read).remove(u'č');
+    }
+    QCOMPARE(order, QStringList({"12", "11", "10", "9"}));
+}
+
+void TestRecoveryStore::keptCopiesExpireAndAreBounded()
+{
+    QTemporaryDir dir;
+    RecoveryStore store(dir.path());
+    QVERIFY(QDir().mkpath(store.keptFolder()));
+    QVERIFY(QDir().mkpath(store.asideFolder()));
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto make = [](const QString &path, const QDateTime &modified) {
+        writeAll(path, "x");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    make(store.keptFolder() + QStringLiteral("/old.zaloha"), now.addDays(-15));
+    make(store.keptFolder() + QStringLiteral("/recent.zaloha"), now.addDays(-13));
+    make(store.asideFolder() + QStringLiteral("/old.zaloha"), now.addDays(-20));
+    store.removeExpired(now);
+    QCOMPARE(QDir(store.keptFolder()).entryList(QDir::Files), QStringList{"recent.zaloha"});
+    QVERIFY(QDir(store.asideFolder()).isEmpty());
+
+    // However many generators end unsaved in 14 days, the newest ones stay.
+    for (int i = 0; i < RecoveryStore::kMostKeptCopies + 5; ++i)
+        make(store.keptFolder() + QStringLiteral("/%1.zaloha").arg(i, 3, 10, QLatin1Char('0')), now.addSecs(-i));
+    store.removeExpired(now);
+    const QStringList left = QDir(store.keptFolder()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(left.size(), RecoveryStore::kMostKeptCopies);
+    QCOMPARE(left.first(), QStringLiteral("000.zaloha"));
+    QVERIFY(!left.contains(QStringLiteral("recent.zaloha")));
+}
+
+void TestRecoveryStore::writerWritesTheNewestCopy()
 {
     QTemporaryDir dir;
     RecoveryStore store(dir.path());
@@ -300,18 +361,9 @@ void TestRecoveryStore::writerWritesTheNewestGenerator()
     RecoveryWriter writer(store);
     QSignalSpy written(&writer, &RecoveryWriter::written);
     for (int i = 1; i <= 5; ++i)
-        writer.submit(sampleRecord("v" + QByteArray::number(i)), QStringLiteral("/g.kvz"), kMoment.addSecs(i));
+        writer.submit(sampleCopy(QStringLiteral("v%1").arg(i)));
     writer.waitUntilIdle();
-
-    const QByteArray bytes = readAll(store.recordPath());
-    QCOMPARE(bytes.size(), record_layout::kRecordSize);
-    const TGeneratorRecord record = decodeLastRecord(bytes).record;
-    QCOMPARE(record.subject(1).name, "v5 1");
-    QVERIFY(record.RADIOB63 > 0);   // stamped with the moment of the copy
-    const auto note = parseNote(readAll(notePathOf(store, store.id())));
-    QVERIFY(note);
-    QCOMPARE(note->written, kMoment.addSecs(5));
-    QCOMPARE(note->checksum, recordChecksum(bytes));
+    QVERIFY(firstName(readCopyFile(store.copyPath())).startsWith(QStringLiteral("v5")));
     QTRY_VERIFY(written.size() >= 1);
     QVERIFY(written.size() <= 5);
 }
@@ -322,13 +374,106 @@ void TestRecoveryStore::writerReportsFailure()
     RecoveryStore store(dir.path());
     QVERIFY(store.claim());
     // A folder where the file should be: the finished copy cannot replace it.
-    QVERIFY(QDir().mkpath(store.recordPath()));
+    QVERIFY(QDir().mkpath(store.copyPath()));
     RecoveryWriter writer(store);
     QSignalSpy failed(&writer, &RecoveryWriter::failed);
-    writer.submit(sampleRecord("x"), {}, kMoment);
+    writer.submit(sampleCopy(QStringLiteral("x")));
     writer.waitUntilIdle();
     QTRY_COMPARE(failed.size(), 1);
     QVERIFY(!failed.at(0).at(0).toString().isEmpty());
+}
+
+void TestRecoveryStore::copyWriteKilledAtEveryStep()
+{
+    QTemporaryDir whole;
+    const int steps = stepsOf(runHost({QStringLiteral("copy"), whole.path(), QStringLiteral("1000000")}));
+    QVERIFY2(steps >= 4, qPrintable(QString::number(steps)));
+
+    for (int step : killSteps(steps)) {
+        QTemporaryDir dir;
+        const HostRun run = runHost({QStringLiteral("copy"), dir.path(), QString::number(step)});
+        QCOMPARE(run.status, QProcess::CrashExit);
+        RecoveryStore store(dir.path());
+        QVERIFY(store.claim());
+        const QStringList orphans = store.claimOrphans();
+        QCOMPARE(orphans.size(), 1);
+        // The previous copy until the new one is complete, then the new one: never neither.
+        const CopyReadResult read = store.read(orphans.first());
+        QVERIFY2(read.ok, qPrintable(QStringLiteral("step %1: %2").arg(step).arg(read.reason)));
+        const QString expected = step == steps ? QStringLiteral("Druhá") : QStringLiteral("Prvá");
+        QCOMPARE(read.copy.shown, sampleCopy(expected).shown);
+        QCOMPARE(read.copy.draws[0].table, sampleCopy(expected).draws[0].table);
+    }
+}
+
+void TestRecoveryStore::inPlaceSaveKilledAtManySteps()
+{
+    const QByteArray before = encodeRecord(sampleRecord("Prvá")).bytes;
+    const QByteArray after = encodeRecord(sampleRecord("Druhá")).bytes;
+    const bool root = geteuid() == 0;
+
+    // A shared folder: the file may be written, the folder takes no new file.
+    struct Place
+    {
+        QTemporaryDir top;
+        QString folder, file, backups;
+        Place(const QByteArray &content, bool root)
+        {
+            folder = top.filePath(QStringLiteral("shared"));
+            file = folder + QStringLiteral("/skúška.kvz");
+            backups = top.filePath(QStringLiteral("data"));
+            QDir().mkpath(folder);
+            QDir().mkpath(backups);
+            writeAll(file, content);
+            ::chmod(QFile::encodeName(top.path()).constData(), 0755);
+            ::chmod(QFile::encodeName(backups).constData(), 0777);
+            if (root)
+                [[maybe_unused]] const int owned = ::chown(QFile::encodeName(file).constData(), kNobody, kNobody);
+            ::chmod(QFile::encodeName(folder).constData(), 0555);
+        }
+        ~Place() { ::chmod(QFile::encodeName(folder).constData(), 0755); }
+    };
+    const auto hostArguments = [root](const Place &place, int step) {
+        QStringList arguments{QStringLiteral("save"), place.backups, place.file, QString::number(step)};
+        if (root)
+            arguments << QStringLiteral("nobody");
+        return arguments;
+    };
+
+    int steps = 0;
+    {
+        Place place(before, root);
+        const HostRun run = runHost(hostArguments(place, 1'000'000));
+        if (run.code == 77)
+            QSKIP("the user nobody is not available");
+        steps = stepsOf(run);
+        QVERIFY2(steps > 100, qPrintable(run.output));   // the old content's backup, then the file in pieces
+        QCOMPARE(readAll(place.file), after);
+        QVERIFY(RewriteBackups(place.backups).claimInterrupted().isEmpty());
+    }
+
+    int damaged = 0;
+    for (int step : killSteps(steps)) {
+        Place place(before, root);
+        const HostRun run = runHost(hostArguments(place, step));
+        QCOMPARE(run.status, QProcess::CrashExit);
+        const QByteArray left = readAll(place.file);
+        RewriteBackups backups(place.backups);
+        const QList<RewriteBackups::Interrupted> interrupted = backups.claimInterrupted();
+        if (left == before || left == after) {
+            QVERIFY(interrupted.isEmpty());
+            continue;
+        }
+        // Neither as it was nor as it was to be: the old content is there to go back.
+        ++damaged;
+        QCOMPARE(interrupted.size(), 1);
+        QCOMPARE(interrupted.first().oldContent, before);
+        QCOMPARE(QFileInfo(interrupted.first().target).canonicalFilePath(), QFileInfo(place.file).canonicalFilePath());
+        QVERIFY(backups.putBack(interrupted.first()).ok);
+        QCOMPARE(readAll(place.file), before);
+        QVERIFY(RewriteBackups(place.backups).claimInterrupted().isEmpty());
+    }
+    QVERIFY(damaged > 10);   // the kills did hit the rewrite itself
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryStore)

@@ -12,6 +12,7 @@
 #include "files/record_layout.h"
 #include "journal/journal_keeper.h"
 #include "journal/journal_verify.h"
+#include "window/program_start.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,6 +21,9 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace kvz;
 using namespace kvz::testing;
@@ -88,6 +92,7 @@ private slots:
     void startWithFile();
     void realProgramAnswers_data();
     void realProgramAnswers();
+    void nameThatIsNotUtf8Opens();
 
 private:
     QTemporaryDir m_dir;
@@ -234,6 +239,24 @@ void TestCommandLineStart::realProgramAnswers()
     const QString stdErr = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
     QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
+}
+
+void TestCommandLineStart::nameThatIsNotUtf8Opens()
+{
+    // "skúška.kvz" in ISO 8859-2: the bytes of the name are no UTF-8.
+    const QByteArray raw = QFile::encodeName(m_dir.path()) + "/sk\xfa\xb9ka.kvz";
+    QVERIFY(QFile::encodeName(QFile::decodeName(raw)) != raw);
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    const QByteArray record = sampleRecordBytes();
+    QCOMPARE(::write(fd, record.constData(), size_t(record.size())), ssize_t(record.size()));
+    ::close(fd);
+
+    FormFixture f;
+    f.form->openGivenFile(fileOfArgument(raw));
+    QVERIFY(f.form->state().OPEN);
+    QVERIFY(f.prompts->errors.isEmpty());
+    ::unlink(raw.constData());
 }
 
 QTEST_MAIN(TestCommandLineStart)

@@ -1,14 +1,25 @@
-// The copy of the generator that survives an unexpected end, through the real window.
+// The copies of the generator ("zálohy"), through the real window: the copy for
+// a restart after a kill, the copies kept after a generator ended unsaved, the
+// old content of a file rewritten in place, and a file open in two windows.
 #include "app/window_title.h"
 #include "support/form_fixture.h"
 #include "support/recovery_snapshot.h"
+#include "support/scratch_environment.h"
 
+#include "app/qt_prompts.h"
+#include "app/row_choice_dialog.h"
 #include "app/ui_texts.h"
-#include "window/lifecycle_texts.h"
+#include "files/file_texts.h"
 #include "files/record_codec.h"
-#include "files/record_layout.h"
+#include "recovery/recovery_store.h"
 #include "recovery/recovery_texts.h"
+#include "recovery/rewrite_backups.h"
+#include "window/lifecycle_texts.h"
+#include "window/program_start.h"
 
+#include <QAction>
+#include <QMessageBox>
+#include <QTreeWidget>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,9 +33,24 @@ using namespace kvz::testing;
 
 namespace {
 
-QStringList recoveryFiles(const QString &folder)
+QStringList liveCopies(const QString &folder)
 {
-    return QDir(folder).entryList({QStringLiteral("*.kvz")}, QDir::Files);
+    return QDir(folder).entryList({QStringLiteral("obnova-*.zaloha")}, QDir::Files);
+}
+
+// The name of subject 1 in the one live copy of `folder`; empty while there is none.
+QString keptName(const QString &folder)
+{
+    const QStringList files = liveCopies(folder);
+    if (files.size() != 1)
+        return {};
+    const CopyReadResult read = readCopyFile(QDir(folder).filePath(files.first()));
+    return read.ok ? read.copy.shown[0].name : QString();
+}
+
+QList<KeptCopy> keptCopies(const QString &folder)
+{
+    return RecoveryStore(folder).keptCopies();
 }
 
 QByteArray readAll(const QString &path)
@@ -33,13 +59,11 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The name of subject 1 in the recovery file of `folder`; empty while there is none.
-QByteArray keptName(const QString &folder)
+void writeAll(const QString &path, const QByteArray &bytes)
 {
-    const QStringList files = recoveryFiles(folder);
-    if (files.size() != 1)
-        return {};
-    return decodeLastRecord(readAll(QDir(folder).filePath(files.first()))).record.subject(1).name;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 void typeName(TForm1 &form, int k, const QString &name)
@@ -47,17 +71,25 @@ void typeName(TForm1 &form, int k, const QString &name)
     typeInto(subjectControls(form, k).nameEdit, name);
 }
 
-// An instance that keeps its copy in `folder`, starts a new generator, names
-// subject 1 and draws once, and then ends without closing its generator.
+// A generator the fixture starts: New, subject 1 named, one draw, its copy on disk.
+void startGenerator(FormFixture &f, const QString &folder, const QString &name)
+{
+    f.form->MenuItem6Click();
+    typeName(*f.form, 1, name);
+    f.drawOnce();
+    QTRY_COMPARE(keptName(folder), name);
+}
+
+// An instance that keeps its copy in `folder`, starts a generator and then
+// ends without closing it.
 void leaveOrphan(const QString &folder, const QString &name)
 {
     FormFixture f;
     QVERIFY(!f.form->startRecovery(folder));
-    f.form->MenuItem6Click();
-    typeName(*f.form, 1, name);
-    f.drawOnce();
-    QTRY_COMPARE(keptName(folder), name.toUtf8());
+    startGenerator(f, folder, name);
 }
+
+enum class Ending { ExitNo, ExitSaved, ExitCancelled, CloseNo, CloseCancelled, NewNo, ClearYes };
 
 } // namespace
 
@@ -66,21 +98,38 @@ class TestRecovery : public QObject
     Q_OBJECT
 
 private slots:
-    void killedAfterStopIsRestored();
+    void killedMidSessionIsRestoredExactly_data();
+    void killedMidSessionIsRestoredExactly();
+    void questionsSayWhatIsUnsaved_data();
+    void questionsSayWhatIsUnsaved();
+    void restoredGeneratorProposesItsFileName();
     void declinedCopy_data();
     void declinedCopy();
-    void endOfTheGenerator_data();
-    void endOfTheGenerator();
-    void restoredGeneratorKeepsItsFileName();
+    void unsavedGeneratorIsKept_data();
+    void unsavedGeneratorIsKept();
     void twoInstancesKeepSeparateFiles();
     void damagedCopyIsRefusedAndPutAside();
-    void writeFailureIsShownOnceAndDrawsGoOn();
+    void warningStaysWhileCopiesFail();
     void editsAreKeptAfterAPause();
+    void interruptedRewriteIsOfferedBack_data();
+    void interruptedRewriteIsOfferedBack();
+    void fileOpenInAnotherWindowIsNotOverwritten();
+    void realQuestionAndListPreselect();
+    void fileOnTheCommandLineDoesNotReplaceARestore();
 };
 
-void TestRecovery::killedAfterStopIsRestored()
+void TestRecovery::killedMidSessionIsRestoredExactly_data()
 {
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("never saved") << false;
+    QTest::newRow("after Save") << true;
+}
+
+void TestRecovery::killedMidSessionIsRestoredExactly()
+{
+    QFETCH(bool, saved);
     QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("ranná skúška.kvz"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
@@ -88,7 +137,7 @@ void TestRecovery::killedAfterStopIsRestored()
     QProcess host;
     host.setProcessEnvironment(environment);
     host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    host.start(QStringLiteral(KVZ_RECOVERY_HOST), {});
+    host.start(QStringLiteral(KVZ_RECOVERY_HOST), saved ? QStringList{file} : QStringList{});
     QVERIFY(host.waitForStarted());
 
     QByteArray snapshot;
@@ -104,127 +153,101 @@ void TestRecovery::killedAfterStopIsRestored()
         }
     }
     QCOMPARE(line, QByteArray("STOPPED"));
-    // Killed within a second of the third STOP.
     QTest::qWait(500);
     host.kill();
     QVERIFY(host.waitForFinished());
     QCOMPARE(host.exitStatus(), QProcess::CrashExit);
 
     const QString folder = home.filePath(QStringLiteral("data/") + text::kApplicationTitle);
-    QCOMPARE(recoveryFiles(folder).size(), 1);
+    QCOMPARE(liveCopies(folder).size(), 1);
+    const QString when = text::backupMomentText(readCopyFile(QDir(folder).filePath(liveCopies(folder).first())).copy.written);
 
     FormFixture f;
     f.prompts->answers << true;
     QVERIFY(f.form->startRecovery(folder));
-    QCOMPARE(f.prompts->questions.size(), 1);
-    QVERIFY2(f.prompts->questions.first().contains(text::kDefaultFileName), qPrintable(f.prompts->questions.first()));
+    QCOMPARE(f.prompts->questions, QStringList{saved ? text::kAskRestoreSaved.arg(when, file)
+                                                     : text::kAskRestoreNeverSaved.arg(when)});
+    // Numbers, histories, cycle, title, file name and "Uložené: " as the window had them.
     QCOMPARE(controlSnapshot(*f.form), snapshot);
-    QCOMPARE(titleWithoutMark(*f.form), text::kTitlePrefix + text::kDefaultFileName);
-    QCOMPARE(f.form->statusText(2), text::kStatusRestored);
+    QVERIFY(!f.number(1).isEmpty());
+    QCOMPARE(f.form->statusText(1).startsWith(text::kSavedPrefix), saved);
+    QCOMPARE(f.form->statusText(2), saved ? text::kStatusRestoredSaved : text::kStatusRestoredUnsaved);
     QVERIFY(f.form->state().OPEN);
     QVERIFY(control<QPushButton>(f.form, "Button1")->isEnabled());
-    QVERIFY(control<QAction>(f.form, "MenuItem3")->isEnabled());
-    // Three draws of four subjects are in the history.
-    for (int k = 1; k <= 4; ++k)
-        QVERIFY(!f.history(k).isEmpty());
-    QCOMPARE(subjectControls(f.form, 2).nameEdit->text(), QStringLiteral("Fyzika"));
+
+    // The cycle goes on: ranges 1..5, three drawn, repetition forbidden.
+    f.drawOnce();
+    f.drawOnce();
+    for (int k = 1; k <= 4; ++k) {
+        const QStringList items = f.history(k);
+        QCOMPARE(items.size(), 5);
+        QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), 5);
+    }
 
     // The restored copy is this instance's now: no other start offers it.
-    QCOMPARE(recoveryFiles(folder).size(), 1);
     FormFixture other;
     QVERIFY(!other.form->startRecovery(folder));
     QVERIFY(other.prompts->questions.isEmpty());
 }
 
-void TestRecovery::declinedCopy_data()
+void TestRecovery::questionsSayWhatIsUnsaved_data()
 {
-    QTest::addColumn<bool>("confirmed");
-    QTest::newRow("dropping confirmed") << true;
-    QTest::newRow("dropping not confirmed") << false;
+    QTest::addColumn<int>("saves");   // 0 never saved, 1 saved and drawn again, 2 saved last
+    QTest::addColumn<QString>("restoreQuestion");
+    QTest::addColumn<QString>("dropQuestion");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("never saved") << 0 << text::kAskRestoreNeverSaved << text::kAskDropNeverSaved
+                                 << text::kStatusRestoredUnsaved;
+    QTest::newRow("draws after Save") << 1 << text::kAskRestoreUnsaved << text::kAskDropUnsaved
+                                      << text::kStatusRestoredUnsaved;
+    QTest::newRow("saved") << 2 << text::kAskRestoreSaved << text::kAskDropSaved << text::kStatusRestoredSaved;
 }
 
-void TestRecovery::declinedCopy()
+void TestRecovery::questionsSayWhatIsUnsaved()
 {
-    QFETCH(bool, confirmed);
-    QTemporaryDir dir;
-    leaveOrphan(dir.path(), QStringLiteral("Dejepis"));
-
-    {
-        FormFixture f;
-        f.prompts->answers << false << confirmed;
-        QVERIFY(!f.form->startRecovery(dir.path()));
-        QCOMPARE(f.prompts->questions.size(), 2);
-        QVERIFY(f.prompts->questions.at(1).contains(QStringLiteral("nenávratne stratené")));
-        QVERIFY(!f.form->state().OPEN);
-        QCOMPARE(keptName(dir.path()), confirmed ? QByteArray() : QByteArray("Dejepis"));
-    }
-    FormFixture later;
-    later.prompts->answers << false << false;
-    later.form->startRecovery(dir.path());
-    QCOMPARE(later.prompts->questions.size(), confirmed ? 0 : 2);
-}
-
-void TestRecovery::endOfTheGenerator_data()
-{
-    QTest::addColumn<bool>("exit");
-    QTest::addColumn<int>("saveAnswer");   // 0 No, 1 Yes and written, 2 Yes and cancelled
-    QTest::addColumn<bool>("kept");
-    QTest::newRow("Exit, not saved") << true << 0 << false;
-    QTest::newRow("Exit, saved") << true << 1 << false;
-    QTest::newRow("Exit, save cancelled") << true << 2 << true;
-    QTest::newRow("Close, not saved") << false << 0 << false;
-    QTest::newRow("Close, saved") << false << 1 << false;
-    QTest::newRow("Close, save cancelled") << false << 2 << true;
-}
-
-void TestRecovery::endOfTheGenerator()
-{
-    QFETCH(bool, exit);
-    QFETCH(int, saveAnswer);
-    QFETCH(bool, kept);
+    QFETCH(int, saves);
+    QFETCH(QString, restoreQuestion);
+    QFETCH(QString, dropQuestion);
+    QFETCH(QString, status);
     QTemporaryDir dir;
     QTemporaryDir documents;
-    const QString folder = dir.filePath(QStringLiteral("obnova"));
+    const QString file = documents.filePath(QStringLiteral("g.kvz"));
     {
         FormFixture f;
-        QVERIFY(!f.form->startRecovery(folder));
-        f.form->MenuItem6Click();
-        typeName(*f.form, 1, QStringLiteral("Zemepis"));
-        f.drawOnce();
-        QTRY_COMPARE(keptName(folder), QByteArray("Zemepis"));
-
-        f.prompts->answers << true << (saveAnswer != 0);
-        if (saveAnswer != 0)
-            f.prompts->saveNames << (saveAnswer == 1 ? documents.filePath(QStringLiteral("g.kvz")) : QString());
-        if (exit) {
-            f.form->MenuItem5Click();
-            QVERIFY(!f.form->isVisible());
-        } else {
-            f.form->MenuItem7Click();
-            QVERIFY(!f.form->state().OPEN);
+        QVERIFY(!f.form->startRecovery(dir.path()));
+        startGenerator(f, dir.path(), QStringLiteral("Zemepis"));
+        if (saves > 0) {
+            f.prompts->saveNames << file;
+            f.form->UlozAkoKVZClick();
         }
-        QCOMPARE(keptName(folder), kept ? QByteArray("Zemepis") : QByteArray());
-        if (!exit) {
-            // The program goes on; its next generator does not write over a copy kept aside.
-            f.form->MenuItem6Click();
-            typeName(*f.form, 1, QStringLiteral("Ďalší"));
+        if (saves == 1)
             f.drawOnce();
-            QTRY_COMPARE(recoveryFiles(folder).size(), kept ? 2 : 1);
-            f.prompts->answers << true << false;
-            f.form->MenuItem5Click();
-        }
     }
-    QCOMPARE(recoveryFiles(folder).size(), kept ? 1 : 0);
-    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden).size(), 0);
-    if (kept) {
-        FormFixture later;
-        later.prompts->answers << true;
-        QVERIFY(later.form->startRecovery(folder));
-        QCOMPARE(subjectControls(later.form, 1).nameEdit->text(), QStringLiteral("Zemepis"));
+    QCOMPARE(liveCopies(dir.path()).size(), 1);
+    const QString when =
+        text::backupMomentText(readCopyFile(dir.filePath(liveCopies(dir.path()).first())).copy.written);
+    for (bool restore : {false, true}) {
+        FormFixture f;
+        f.prompts->answers << restore;
+        if (!restore)
+            f.prompts->answers << false;   // keep it
+        QCOMPARE(f.form->startRecovery(dir.path()), restore);
+        QCOMPARE(f.prompts->questions.first(), saves == 0 ? restoreQuestion.arg(when) : restoreQuestion.arg(when, file));
+        if (!restore) {
+            QCOMPARE(f.prompts->questions.size(), 2);
+            QCOMPARE(f.prompts->questions.at(1), saves == 0 ? dropQuestion : dropQuestion.arg(file));
+            QCOMPARE(f.prompts->questionDefaults.at(1), DefaultAnswer::No);
+            // Kept, it moved to the copies "Obnoviť zo zálohy…" lists; put it back for the next round.
+            const QList<KeptCopy> kept = keptCopies(dir.path());
+            QCOMPARE(kept.size(), 1);
+            QVERIFY(QFile::rename(kept.first().path, dir.filePath(QStringLiteral("obnova-x.zaloha"))));
+        } else {
+            QCOMPARE(f.form->statusText(2), status);
+        }
     }
 }
 
-void TestRecovery::restoredGeneratorKeepsItsFileName()
+void TestRecovery::restoredGeneratorProposesItsFileName()
 {
     QTemporaryDir dir;
     QTemporaryDir documents;
@@ -232,23 +255,146 @@ void TestRecovery::restoredGeneratorKeepsItsFileName()
     {
         FormFixture f;
         QVERIFY(!f.form->startRecovery(dir.path()));
-        f.form->MenuItem6Click();
-        f.drawOnce();
-        QTRY_COMPARE(keptName(dir.path()), text::kDefaultSubjectName.toUtf8());
-        // Saved under a name, and ended before any other command.
+        startGenerator(f, dir.path(), QStringLiteral("Prvý"));
         f.prompts->saveNames << saved;
         f.form->UlozAkoKVZClick();
-        QString note = dir.filePath(recoveryFiles(dir.path()).first());
-        note.replace(QStringLiteral(".kvz"), QStringLiteral(".txt"));
-        QTRY_VERIFY(readAll(note).endsWith(saved.toUtf8()));
+        f.prompts->answers << true << false;   // close, do not save again
+        f.form->MenuItem7Click();
+        startGenerator(f, dir.path(), QStringLiteral("Druhý"));
     }
     FormFixture f;
     f.prompts->answers << true;
     QVERIFY(f.form->startRecovery(dir.path()));
-    QVERIFY2(f.prompts->questions.first().contains(saved), qPrintable(f.prompts->questions.first()));
-    QCOMPARE(titleWithoutMark(*f.form), text::kTitlePrefix + saved);
+    QVERIFY(f.prompts->questions.first().startsWith(text::kAskRestoreNeverSaved.left(40)));
+    QCOMPARE(titleWithoutMark(*f.form), text::kTitlePrefix + text::kDefaultFileName);
     QCOMPARE(f.form->MENOSUBORUKVZ, saved);
-    QCOMPARE(f.history(1).size(), 1);
+    QCOMPARE(f.form->statusText(1), QString());
+    f.prompts->saveNames << QString();
+    f.form->UlozAkoKVZClick();
+    QCOMPARE(f.prompts->proposedSaveNames, QStringList{saved});
+}
+
+void TestRecovery::declinedCopy_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("dropping confirmed") << true;
+    QTest::newRow("kept") << false;
+}
+
+void TestRecovery::declinedCopy()
+{
+    QFETCH(bool, confirmed);
+    QTemporaryDir dir;
+    leaveOrphan(dir.path(), QStringLiteral("Dejepis"));
+    {
+        FormFixture f;
+        f.prompts->answers << false << confirmed;
+        QVERIFY(!f.form->startRecovery(dir.path()));
+        QCOMPARE(f.prompts->questions.size(), 2);
+        QCOMPARE(f.prompts->questionDefaults.at(1), DefaultAnswer::No);
+        QVERIFY(!f.form->state().OPEN);
+    }
+    QVERIFY(liveCopies(dir.path()).isEmpty());
+    QCOMPARE(keptCopies(dir.path()).size(), confirmed ? 0 : 1);
+    // Neither way is it asked about again at a start.
+    FormFixture later;
+    QVERIFY(!later.form->startRecovery(dir.path()));
+    QVERIFY(later.prompts->questions.isEmpty());
+}
+
+void TestRecovery::unsavedGeneratorIsKept_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("Exit, not saved") << Ending::ExitNo << true;
+    QTest::newRow("Exit, saved") << Ending::ExitSaved << false;
+    QTest::newRow("Exit, save dialog cancelled") << Ending::ExitCancelled << true;
+    QTest::newRow("Close, not saved") << Ending::CloseNo << true;
+    QTest::newRow("Close, save dialog cancelled") << Ending::CloseCancelled << true;
+    QTest::newRow("New, not saved") << Ending::NewNo << true;
+    QTest::newRow("CLEAR") << Ending::ClearYes << true;
+}
+
+void TestRecovery::unsavedGeneratorIsKept()
+{
+    QFETCH(Ending, ending);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    QTemporaryDir documents;
+    const QString folder = dir.filePath(QStringLiteral("obnova"));
+    {
+        FormFixture f;
+        QVERIFY(!f.form->startRecovery(folder));
+        startGenerator(f, folder, QStringLiteral("Zemepis"));
+        switch (ending) {
+        case Ending::ExitNo:
+        case Ending::ExitSaved:
+        case Ending::ExitCancelled:
+            f.prompts->answers << true << (ending != Ending::ExitNo);
+            if (ending != Ending::ExitNo)
+                f.prompts->saveNames << (ending == Ending::ExitSaved ? documents.filePath(QStringLiteral("g.kvz")) : QString());
+            f.form->MenuItem5Click();
+            QVERIFY(!f.form->isVisible());
+            break;
+        case Ending::CloseNo:
+        case Ending::CloseCancelled:
+            f.prompts->answers << true << (ending == Ending::CloseCancelled);
+            if (ending == Ending::CloseCancelled)
+                f.prompts->saveNames << QString();
+            f.form->MenuItem7Click();
+            QVERIFY(!f.form->state().OPEN);
+            break;
+        case Ending::NewNo:
+            f.prompts->answers << true << false;
+            f.form->MenuItem6Click();
+            QVERIFY(f.history(1).isEmpty());
+            break;
+        case Ending::ClearYes:
+            f.prompts->answers << true;
+            f.form->Button3Click();
+            QVERIFY(f.history(1).isEmpty());
+            break;
+        }
+        QCOMPARE(keptCopies(folder).size(), kept ? 1 : 0);
+
+        if (ending == Ending::NewNo) {
+            // "Obnoviť zo zálohy…" over an open generator closes it first, with its questions.
+            f.prompts->chosenRows << 0;
+            f.prompts->answers << true << false;
+            f.form->MenuItem22Click();
+            QCOMPARE(f.prompts->questions.mid(2), QStringList({text::kAskClose, text::kAskSaveOnClose}));
+            QCOMPARE(subjectControls(f.form, 1).nameEdit->text(), QStringLiteral("Zemepis"));
+            QCOMPARE(f.history(1).size(), 1);
+            }
+    }
+    QVERIFY(ending == Ending::NewNo || ending == Ending::ClearYes || liveCopies(folder).isEmpty());
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden).size(), 0);
+    if (!kept)
+        return;
+
+    // The next start: a generator the user chose not to save is no crash.
+    FormFixture later;
+    if (ending == Ending::NewNo || ending == Ending::ClearYes)
+        later.prompts->answers << false << false;   // the orphan of the ended fixture: kept as well
+    QVERIFY(!later.form->startRecovery(folder));
+    if (ending != Ending::NewNo && ending != Ending::ClearYes)
+        QVERIFY(later.prompts->questions.isEmpty());
+
+    const bool twoKept = ending == Ending::NewNo || ending == Ending::ClearYes;
+    later.prompts->chosenRows << (twoKept ? 1 : 0);   // the older one, as the generator ended
+    later.form->MenuItem22Click();
+    QCOMPARE(later.prompts->rowChoices.size(), 1);
+    const RowChoice &choice = later.prompts->rowChoices.first();
+    QCOMPARE(choice.title, text::kBackupListTitle);
+    QCOMPARE(choice.headers.size(), 3);
+    QCOMPARE(choice.rows.size(), twoKept ? 2 : 1);
+    QCOMPARE(choice.rows.last().at(1), text::kBackupNeverSaved);
+    QCOMPARE(choice.rows.last().at(2), QStringLiteral("I: 1, II: 1, III: 1, IV: 1"));
+    QVERIFY(later.form->state().OPEN);
+    QCOMPARE(subjectControls(later.form, 1).nameEdit->text(), QStringLiteral("Zemepis"));
+    QCOMPARE(later.history(1).size(), 1);
+    QVERIFY(later.form->statusText(2).startsWith(text::kStatusBackupOpened.left(30)));
+    QCOMPARE(later.form->statusText(1), QString());
 }
 
 void TestRecovery::twoInstancesKeepSeparateFiles()
@@ -257,10 +403,7 @@ void TestRecovery::twoInstancesKeepSeparateFiles()
     FormFixture a;
     FormFixture b;
     QVERIFY(!a.form->startRecovery(dir.path()));
-    a.form->MenuItem6Click();
-    typeName(*a.form, 1, QStringLiteral("Prvý"));
-    a.drawOnce();
-    QTRY_COMPARE(keptName(dir.path()), QStringLiteral("Prvý").toUtf8());
+    startGenerator(a, dir.path(), QStringLiteral("Prvý"));
 
     // The second start does not offer the first one's copy, which is in use.
     QVERIFY(!b.form->startRecovery(dir.path()));
@@ -270,13 +413,13 @@ void TestRecovery::twoInstancesKeepSeparateFiles()
     b.drawOnce();
     a.drawOnce();
 
-    const QSet<QByteArray> expected{"Prvý/" + QByteArray::number(a.history(1).size()),
-                                    "Druhý/" + QByteArray::number(b.history(1).size())};
+    const QSet<QString> expected{QStringLiteral("Prvý/%1").arg(a.history(1).size()),
+                                 QStringLiteral("Druhý/%1").arg(b.history(1).size())};
     auto keptNames = [&] {
-        QSet<QByteArray> names;
-        for (const QString &file : recoveryFiles(dir.path())) {
-            const TGeneratorRecord record = decodeLastRecord(readAll(dir.filePath(file))).record;
-            names.insert(record.subject(1).name + '/' + QByteArray::number(record.subject(1).history.size()));
+        QSet<QString> names;
+        for (const QString &file : liveCopies(dir.path())) {
+            const CopyReadResult read = readCopyFile(dir.filePath(file));
+            names.insert(read.copy.shown[0].name + u'/' + QString::number(read.copy.shown[0].history.size()));
         }
         return names;
     };
@@ -287,8 +430,9 @@ void TestRecovery::damagedCopyIsRefusedAndPutAside()
 {
     QTemporaryDir dir;
     leaveOrphan(dir.path(), QStringLiteral("Fyzika"));
-    const QString damaged = dir.filePath(recoveryFiles(dir.path()).first());
-    QVERIFY(QFile::resize(damaged, record_layout::kRecordSize - 1));
+    const QString damaged = dir.filePath(liveCopies(dir.path()).first());
+    const qint64 size = QFileInfo(damaged).size();
+    QVERIFY(QFile::resize(damaged, size - 1));
 
     FormFixture f;
     QVERIFY(!f.form->startRecovery(dir.path()));
@@ -296,32 +440,40 @@ void TestRecovery::damagedCopyIsRefusedAndPutAside()
     QCOMPARE(f.prompts->errors.size(), 1);
     const QString aside = dir.filePath(QStringLiteral("odlozene/") + QFileInfo(damaged).fileName());
     QVERIFY2(f.prompts->errors.first().contains(aside), qPrintable(f.prompts->errors.first()));
-    QVERIFY(f.prompts->errors.first().contains(QStringLiteral("poškodený")));
+    QVERIFY(f.prompts->errors.first().contains(text::kReasonChecksum));
     QVERIFY(!f.form->state().OPEN);
-    QVERIFY(!control<QGroupBox>(f.form, "GroupBox2")->isVisible());
-    QVERIFY(recoveryFiles(dir.path()).isEmpty());
-    QCOMPARE(QFileInfo(aside).size(), record_layout::kRecordSize - 1);
+    QVERIFY(liveCopies(dir.path()).isEmpty());
+    QCOMPARE(QFileInfo(aside).size(), size - 1);
 }
 
-void TestRecovery::writeFailureIsShownOnceAndDrawsGoOn()
+void TestRecovery::warningStaysWhileCopiesFail()
 {
     QTemporaryDir dir;
     FormFixture f;
     QVERIFY(!f.form->startRecovery(dir.path()));
-    f.form->MenuItem6Click();
-    QTRY_COMPARE(recoveryFiles(dir.path()).size(), 1);
+    startGenerator(f, dir.path(), QStringLiteral("Fyzika"));
+    QLabel *warning = control<QLabel>(f.form, "RecoveryWarning");
+    QVERIFY(!warning->isVisible());
     // A folder where the copy should be: no copy can replace it any more.
-    const QString copy = dir.filePath(recoveryFiles(dir.path()).first());
+    const QString copy = dir.filePath(liveCopies(dir.path()).first());
     QVERIFY(QFile::remove(copy));
     QVERIFY(QDir().mkpath(copy));
 
     f.drawOnce();
-    QTRY_VERIFY(f.form->statusText(2).startsWith(text::kStatusRecoveryFailed.left(20)));
-    QCOMPARE(f.history(1).size(), 1);
+    QTRY_VERIFY(warning->isVisible());
+    QVERIFY(warning->text().startsWith(text::kRecoveryFailing.section(u'(', 0, 0)));
+    // Draws go on, and the warning stays through them.
+    for (int i = 0; i < 3; ++i) {
+        f.drawOnce();
+        QTest::qWait(200);
+        QVERIFY(warning->isVisible());
+    }
+    QCOMPARE(f.history(1).size(), 5);
+
+    // Once a copy is written again, it goes.
+    QVERIFY(QDir().rmdir(copy));
     f.drawOnce();
-    QCOMPARE(f.history(1).size(), 2);
-    QTest::qWait(1000);
-    QCOMPARE(f.form->statusText(2), text::kStatusStopped);
+    QTRY_VERIFY(!warning->isVisible());
 }
 
 void TestRecovery::editsAreKeptAfterAPause()
@@ -330,13 +482,132 @@ void TestRecovery::editsAreKeptAfterAPause()
     FormFixture f;
     QVERIFY(!f.form->startRecovery(dir.path()));
     f.form->MenuItem6Click();
-    QTRY_COMPARE(keptName(dir.path()), text::kDefaultSubjectName.toUtf8());
+    QTRY_COMPARE(keptName(dir.path()), text::kDefaultSubjectName);
 
     QElapsedTimer sinceEdit;
     typeName(*f.form, 1, QStringLiteral("Náuka o spoločnosti"));
     sinceEdit.start();
-    QTRY_COMPARE_WITH_TIMEOUT(keptName(dir.path()), QStringLiteral("Náuka o spoločnosti").toUtf8(), 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(keptName(dir.path()), QStringLiteral("Náuka o spoločnosti"), 6000);
     QVERIFY(sinceEdit.elapsed() >= 1900);
+}
+
+void TestRecovery::interruptedRewriteIsOfferedBack_data()
+{
+    QTest::addColumn<bool>("putBack");
+    QTest::newRow("put back") << true;
+    QTest::newRow("set aside") << false;
+}
+
+void TestRecovery::interruptedRewriteIsOfferedBack()
+{
+    QFETCH(bool, putBack);
+    QTemporaryDir dir;
+    QTemporaryDir documents;
+    const QString file = documents.filePath(QStringLiteral("zdieľaný.kvz"));
+    TGeneratorRecord old;
+    old.RADIOB2 = "2";
+    old.subject(1).name = "Pôvodný";
+    const QByteArray before = encodeRecord(old).bytes;
+    writeAll(file, before);
+    {
+        // A rewrite that kept the old content and was cut off halfway.
+        RewriteBackups backups(dir.path());
+        QVERIFY(backups.keepOldContent(file, QByteArray(before.size(), 'n')));
+        writeAll(file, QByteArray(before.size() / 2, 'n'));
+    }
+    FormFixture f;
+    f.prompts->answers << putBack;
+    QVERIFY(!f.form->startRecovery(dir.path()));
+    QCOMPARE(f.prompts->questions.size(), 1);
+    QVERIFY(f.prompts->questions.first().contains(u'„' + file + u'“'));
+    if (putBack) {
+        QCOMPARE(readAll(file), before);
+        QVERIFY(f.prompts->warnings.isEmpty());
+    } else {
+        QCOMPARE(f.prompts->warnings.size(), 1);
+        const QString aside = f.prompts->warnings.first().section(u'\n', 1, 1);
+        QVERIFY2(aside.startsWith(dir.filePath(QStringLiteral("odlozene/"))), qPrintable(f.prompts->warnings.first()));
+        QCOMPARE(readAll(aside), before);
+    }
+    FormFixture later;
+    QVERIFY(!later.form->startRecovery(dir.path()));
+    QVERIFY(later.prompts->questions.isEmpty());
+}
+
+void TestRecovery::fileOpenInAnotherWindowIsNotOverwritten()
+{
+    QTemporaryDir documents;
+    const QString file = documents.filePath(QStringLiteral("spoločný.kvz"));
+    FormFixture a;
+    a.form->MenuItem6Click();
+    typeName(*a.form, 1, QStringLiteral("Prvé okno"));
+    a.prompts->saveNames << file;
+    a.form->UlozAkoKVZClick();
+    const QByteArray saved = readAll(file);
+    QCOMPARE(saved.size(), 5'152'352);
+
+    FormFixture b;
+    b.form->OtvorKVZ(file);
+    QVERIFY(b.form->state().OPEN);
+    QCOMPARE(b.prompts->warnings, QStringList{text::kFileOpenElsewhere.arg(file)});
+    typeName(*b.form, 1, QStringLiteral("Druhé okno"));
+    b.prompts->saveNames << file;
+    b.form->UlozAkoKVZClick();
+    QCOMPARE(b.prompts->warnings.last(), text::kSaveRefusedOpenElsewhere.arg(file));
+    QCOMPARE(readAll(file), saved);
+
+    // Once the first window closes it, the file is free.
+    a.prompts->answers << true << false;
+    a.form->MenuItem7Click();
+    b.prompts->saveNames << file;
+    b.form->UlozAkoKVZClick();
+    QCOMPARE(decodeLastRecord(readAll(file)).record.subject(1).name, QByteArray("Druhé okno"));
+}
+
+void TestRecovery::realQuestionAndListPreselect()
+{
+    // The question that deletes a copy preselects keeping it: Enter answers No.
+    QtPrompts prompts;
+    bool answered = true;
+    QTimer::singleShot(50, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    answered = prompts.question(nullptr, text::kAskDropNeverSaved, DefaultAnswer::No);
+    QVERIFY(!answered);
+
+    // The list of kept copies: the newest, first row, is preselected; the chosen row is returned.
+    const RowChoice choice{text::kBackupListTitle, text::kBackupListText,
+                           {text::kBackupColumnMoment, text::kBackupColumnFile, text::kBackupColumnDraws},
+                           {{"15. 6. 2026 o 10:05", "/a.kvz", "I: 3"}, {"15. 6. 2026 o 9:00", "(nikdy neuložený)", "I: 1"}},
+                           text::kBackupOpen, text::kBackupCancel};
+    RowChoiceDialog dialog(choice);
+    auto *table = dialog.findChild<QTreeWidget *>(QStringLiteral("RowChoiceTable"));
+    QVERIFY(table);
+    QCOMPARE(table->topLevelItemCount(), 2);
+    QCOMPARE(table->headerItem()->text(2), text::kBackupColumnDraws);
+    QCOMPARE(dialog.chosenRow(), 0);
+    table->setCurrentItem(table->topLevelItem(1));
+    QCOMPARE(dialog.chosenRow(), 1);
+}
+
+void TestRecovery::fileOnTheCommandLineDoesNotReplaceARestore()
+{
+    QTemporaryDir data;
+    DataDirectories directories(data.path(), data.filePath(QStringLiteral("system")));
+    const QString file = data.filePath(QStringLiteral("iný.kvz"));
+    writeAll(file, encodeRecord(TGeneratorRecord{}).bytes);
+    leaveOrphan(recoveryFolder(), QStringLiteral("Obnovený"));
+
+    FormFixture f;
+    f.prompts->answers << true;
+    showMainWindow(*f.form, file);
+    QTRY_VERIFY(f.form->state().OPEN);
+    QCOMPARE(subjectControls(f.form, 1).nameEdit->text(), QStringLiteral("Obnovený"));
+    QCOMPARE(f.form->statusText(2), text::kStatusGivenFileNotOpened.arg(file));
+    QVERIFY(f.form->MENOSUBORUKVZ != file);
 }
 
 QTEST_MAIN(TestRecovery)

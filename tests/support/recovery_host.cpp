@@ -1,9 +1,10 @@
 // A main window in a process of its own for the recovery tests: it keeps its
-// copy where the program does, starts a new generator, types the subjects' names,
-// draws three times and then writes what its controls hold as one JSON line,
+// copy where the program does, starts a new generator, types the subjects'
+// names, draws three times (repetition forbidden, ranges 1..5), saves to FILE
+// when one is named, and then writes what its window shows as one JSON line,
 // followed by "STOPPED". It then waits to be killed.
 //
-// Usage: kvz_recovery_host   (XDG_DATA_HOME and HOME name the data folder)
+// Usage: kvz_recovery_host [FILE]   (XDG_DATA_HOME and HOME name the data folder)
 #include "window/tform1.h"
 #include "app/ui_texts.h"
 #include "recovery/recovery_store.h"
@@ -24,7 +25,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(text::kApplicationTitle);
     QApplication application(argc, argv);
     TForm1 form;
-    form.setPrompts(std::make_unique<testing::ScriptedPrompts>());
+    auto prompts = std::make_unique<testing::ScriptedPrompts>();
+    testing::ScriptedPrompts *script = prompts.get();
+    form.setPrompts(std::move(prompts));
     form.resize(1200, 760);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -33,11 +36,18 @@ int main(int argc, char *argv[])
 
     form.MenuItem6Click();   // New
     const char *names[] = {"Matematika", "Fyzika", "Chémia", "Biológia"};
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= 4; ++k) {
         testing::typeInto(subjectControls(form, k).nameEdit, QString::fromUtf8(names[k - 1]));
+        testing::typeInto(subjectControls(form, k).toEdit, QStringLiteral("5"));
+    }
     for (int draw = 0; draw < 3; ++draw) {
         QTimer::singleShot(60, &form, [&form] { QTest::mouseClick(control<QPushButton>(form, "Button2"), Qt::LeftButton); });
         QTest::mouseClick(control<QPushButton>(form, "Button1"), Qt::LeftButton);
+    }
+    const QStringList args = application.arguments();
+    if (args.size() > 1) {
+        script->saveNames << args[1];
+        form.UlozAkoKVZClick();
     }
     std::printf("%s\nSTOPPED\n", testing::controlSnapshot(form).constData());
     std::fflush(stdout);

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -20,7 +21,14 @@ QByteArray controlSnapshot(const TForm1 &form)
         QJsonArray history;
         for (int i = 0; i < s.historyList->count(); ++i)
             history.append(s.historyList->item(i)->text());
+        const SubjectDraw &draw = form.state().draw(k);
+        QJsonArray table;
+        for (int i = 1; i <= kQuestions; ++i)
+            table.append(draw.entry(i));
         subjects.append(QJsonObject{{QStringLiteral("name"), s.nameEdit->text()},
+                                    {QStringLiteral("number"), s.numberLabel->text()},
+                                    {QStringLiteral("counter"), draw.counter},
+                                    {QStringLiteral("table"), table},
                                     {QStringLiteral("from"), s.fromEdit->text()},
                                     {QStringLiteral("to"), s.toEdit->text()},
                                     {QStringLiteral("active"), s.activeBox->isChecked()},
@@ -29,7 +37,10 @@ QByteArray controlSnapshot(const TForm1 &form)
     const QJsonObject all{{QStringLiteral("repetition"), form.repetitionAllowed()},
                           {QStringLiteral("count"), form.subjectCount()},
                           {QStringLiteral("showTexts"), control<QCheckBox>(form, "CheckBox11")->isChecked()},
-                          {QStringLiteral("subjects"), subjects}};
+                          {QStringLiteral("subjects"), subjects},
+                          {QStringLiteral("title"), form.windowTitle()},
+                          {QStringLiteral("file"), form.MENOSUBORUKVZ},
+                          {QStringLiteral("saved"), form.statusText(1)}};
     return QJsonDocument(all).toJson(QJsonDocument::Compact);
 }
 

@@ -6,9 +6,10 @@ class TForm1;
 
 namespace kvz::testing {
 
-// Everything a generator file keeps, as the main window's controls show it, as
-// one line of compact JSON: the switches and, for each subject, its edits, its
-// Active box and its history items.
+// What the main window shows and how its draws would go on, as one line of
+// compact JSON: the switches; for each subject its edits, Active box, number
+// label, history items and no-repeat cycle (counter and every table entry);
+// the title, the remembered file name and the "Uložené: " panel.
 QByteArray controlSnapshot(const TForm1 &form);
 
 } // namespace kvz::testing

@@ -55,6 +55,10 @@ int ScriptedPrompts::runDialog(QDialog &dialog)
 {
     dialogs << dialog.objectName();
     return take(dialogAnswers, "dialog", dialog.objectName())(dialog);
+int ScriptedPrompts::chooseRow(QWidget *, const RowChoice &choice)
+{
+    rowChoices << choice;
+    return take(chosenRows, "row choice", choice.title);
 }
 
 bool ScriptedPrompts::setUpPrinter(QWidget *, QPrinter &printer)

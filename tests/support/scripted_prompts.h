@@ -16,6 +16,7 @@ class ScriptedPrompts final : public Prompts
 {
 public:
     QQueue<bool> answers;             // Yes = true
+    QQueue<int> chosenRows;           // -1 = cancel
     QQueue<QString> saveNames;        // "" = cancel
     QQueue<QString> openNames;        // "" = cancel
     QQueue<std::function<bool(QPrinter &)>> printerSetups;   // configure the printer; false = cancel
@@ -27,6 +28,7 @@ public:
 
     QStringList questions;            // every question asked, in order
     QList<DefaultAnswer> questionDefaults;   // the button each of them preselected
+    QList<RowChoice> rowChoices;      // every table offered to choose from
     QStringList warnings;
     QStringList warningTitles;        // "" where the usual caption was asked for
     QStringList errors;
@@ -48,6 +50,7 @@ public:
     QString openFileName(QWidget *parent) override;
     QString readFileName(QWidget *parent, const QString &barSeparatedFilter) override;
     int runDialog(QDialog &dialog) override;
+    int chooseRow(QWidget *parent, const RowChoice &choice) override;
     bool setUpPrinter(QWidget *parent, QPrinter &printer) override;
     bool openUrl(const QUrl &url) override;
     ProtocolOutput protocolHeader(QWidget *parent, ProtocolHeader &header) override;
