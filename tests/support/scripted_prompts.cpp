@@ -55,6 +55,8 @@ int ScriptedPrompts::runDialog(QDialog &dialog)
 {
     dialogs << dialog.objectName();
     return take(dialogAnswers, "dialog", dialog.objectName())(dialog);
+}
+
 int ScriptedPrompts::chooseRow(QWidget *, const RowChoice &choice)
 {
     rowChoices << choice;
