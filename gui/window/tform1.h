@@ -105,6 +105,7 @@ public:
     bool repetitionAllowed() const override;    // RadioButton1 selected
     bool isDrawing() const;            // the START loop is running
     qint64 drawPassCount() const;      // passes of the START loop since start-up
+    qint64 drawFrameCount() const;     // times the spinning numbers were shown anew since start-up
     bool isFileBusy() const;           // Save or Open is waiting; commands are held back
     double layoutScale() const { return m_layout.scale(); }   // 1 = the layout as designed
 

@@ -33,11 +33,13 @@ inline void typeInto(QLineEdit *edit, const QString &text)
 // How the window's commands wait: stepped by the test, or for real time.
 enum class Waiting { Scripted, Real };
 
-// A main window that draws its layout as designed: the zoom another test
-// chose and the program remembered is put back first.
+// A main window that draws its layout as designed, whose results window opens
+// at its designed size: the zoom and the results window's size another test
+// chose and the program remembered are put back first.
 inline std::unique_ptr<TForm1> windowAsDesigned()
 {
     view_settings::setLayoutZoom(layout_scale::kFitPercent);
+    view_settings::setResultsWindow({});
     return std::make_unique<TForm1>();
 }
 
