@@ -147,8 +147,13 @@ void bringUp(QWidget &window)
     showLikeTheProgram(window);
 }
 
-void printSpin(const char *what, const SpinFigures &f, double refresh)
+void printSpin(const char *what, const SpinFigures &f, double refresh, bool withTargets = true)
 {
+    if (!withTargets) {
+        std::printf("  %s: %s CPU s per s, %s passes/s, %s frames/s\n", what, qPrintable(medianAndRange(f.cpu, 3)),
+                    qPrintable(medianAndRange(f.passes, 1)), qPrintable(medianAndRange(f.frames, 1)));
+        return;
+    }
     std::printf("  %s: %s CPU s per s, %s passes/s (target >= 95), %s frames/s (target <= %.0f, the refresh rate)\n",
                 what, qPrintable(medianAndRange(f.cpu, 3)), qPrintable(medianAndRange(f.passes, 1)),
                 qPrintable(medianAndRange(f.frames, 1)), refresh);
@@ -187,7 +192,7 @@ int main(int argc, char *argv[])
     }
     std::printf("spin, fresh cycle, 10 subjects, median [min-max] of %d runs:\n", kRuns);
     printSpin("program", program, refresh);
-    printSpin("bare window, ten labels changing every pass", floor, refresh);
+    printSpin("bare window, ten labels changing every pass", floor, refresh, false);
     std::printf("  ratio program / bare window: %.2f (target <= 0.7)\n", median(program.cpu) / median(floor.cpu));
     std::fflush(stdout);
 
