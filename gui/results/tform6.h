@@ -1,15 +1,13 @@
 #pragma once
 
 #include "app/generator_constants.h"
+#include "results/question_memo.h"
 
 #include <QWidget>
 #include <array>
 
 class QGroupBox;
 class QLabel;
-namespace kvz {
-class QuestionMemo;
-}
 
 // Results window "Výsledky cyklu generovania": one band per subject slot, stacked
 // from the top; a hidden band takes no space. QuestionTextCommands fills it
