@@ -1,11 +1,13 @@
-// What the spinning START loop costs on the real main window: CPU of the whole
-// process per wall second, passes per second and repaints of the number labels,
-// for a fresh no-repeat cycle (the numbers change every pass) and for a cycle
-// with one number left (the same number every pass). Range 1..500, repetition
-// forbidden, medians of three runs of three seconds. Beside it, in the same run,
+// What the spinning START loop costs on the real main window, maximized on the
+// screen of the run: CPU of the whole process per wall second, passes per
+// second and frames the number labels paint per second, for a fresh no-repeat
+// cycle of ten subjects (the numbers change every pass), range 1..500,
+// repetition forbidden. Beside it, in the same run and alternating with it,
 // what a bare maximized Qt window costs at the same pace when ten plain labels
-// in the program's number font change every pass: the floor that Qt's painting
-// on this display sets for ten changing numbers.
+// in the program's number font, grown to the layout's scale, change every pass:
+// the floor that Qt's painting on this display sets for ten changing numbers.
+// Then one subject, and a cycle with one number left (the same number every
+// pass). Medians of five runs of three seconds, with their range.
 #include "app/subject_controls.h"
 #include "app/style_table.h"
 #include "window/tform1.h"
@@ -17,13 +19,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGridLayout>
-#include <QMainWindow>
-#include <random>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <random>
 
 using namespace kvz;
 using namespace kvz::testing;
@@ -31,10 +34,10 @@ using namespace kvz::bench;
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr int kSpinMilliseconds = 3000;
 
-// Counts the paint events of the number labels: proof that a pass repaints.
+// Counts the paint events of one number label: the frames the spin shows.
 class PaintCounter : public QObject
 {
 public:
@@ -51,16 +54,13 @@ protected:
 
 struct SpinFigures
 {
-    double cpuPerSecond = 0;
-    double passesPerSecond = 0;
-    double paintsPerPass = 0;
+    QList<double> cpu, passes, frames;
 };
 
-SpinFigures spinOnce(TForm1 &form, const PaintCounter &counter)
+void spinOnce(TForm1 &form, const PaintCounter &counter, SpinFigures &figures)
 {
     double wallAtStart = 0, cpuAtStart = 0;
     qint64 passesAtStart = 0, paintsAtStart = 0;
-    SpinFigures figures;
     QTimer::singleShot(0, &form, [&] {
         wallAtStart = wallSeconds();
         cpuAtStart = processCpuSeconds();
@@ -69,14 +69,12 @@ SpinFigures spinOnce(TForm1 &form, const PaintCounter &counter)
     });
     QTimer::singleShot(kSpinMilliseconds, &form, [&] {
         const double wall = wallSeconds() - wallAtStart;
-        const double passes = double(form.drawPassCount() - passesAtStart);
-        figures.cpuPerSecond = (processCpuSeconds() - cpuAtStart) / wall;
-        figures.passesPerSecond = passes / wall;
-        figures.paintsPerPass = double(counter.paints - paintsAtStart) / passes;
+        figures.cpu << (processCpuSeconds() - cpuAtStart) / wall;
+        figures.passes << double(form.drawPassCount() - passesAtStart) / wall;
+        figures.frames << double(counter.paints - paintsAtStart) / wall;
         form.Button2Click();
     });
     form.Button1Click();
-    return figures;
 }
 
 // Every subject has recorded all numbers of 1..500 but one in this cycle.
@@ -92,47 +90,33 @@ void useAllButOneNumber(TForm1 &form)
     }
 }
 
-void report(TForm1 &form, const PaintCounter &counter, const char *name, int subjects, bool nearlyExhausted)
-{
-    openGenerator(form, subjects, true);
-    QList<double> cpu, passes, paints;
-    for (int run = 0; run < kRuns; ++run) {
-        if (nearlyExhausted)
-            useAllButOneNumber(form);
-        else
-            form.state().clearCounters();
-        const SpinFigures f = spinOnce(form, counter);
-        cpu << f.cpuPerSecond;
-        passes << f.passesPerSecond;
-        paints << f.paintsPerPass;
-    }
-    std::printf("spin, %s, %d subject(s): %.3f CPU s per s (target <= 0.04), %.1f passes/s (target >= 95), "
-                "%.1f number-label paints per pass\n",
-                name, subjects, median(cpu), median(passes), median(paints));
-    std::fflush(stdout);
-}
-
 // Ten plain labels spread over a bare maximized window, each given a new number
 // at every pass of a loop paced like the program's.
-void reportBareWindow()
+class BareWindow
 {
-    QMainWindow window;
-    auto *content = new QWidget;
-    auto *grid = new QGridLayout(content);
-    QList<QLabel *> labels;
-    for (int k = 0; k < kSubjects; ++k) {
-        auto *label = new QLabel(QStringLiteral("1"));
-        label->setFont(style::numberFont());
-        label->setFixedSize(120, 56);
-        grid->addWidget(label, k / 5, k % 5);
-        labels << label;
+public:
+    explicit BareWindow(double scale)
+    {
+        auto *content = new QWidget;
+        auto *grid = new QGridLayout(content);
+        QFont font = style::numberFont();
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+        for (int k = 0; k < kSubjects; ++k) {
+            auto *label = new QLabel(QStringLiteral("1"));
+            label->setFont(font);
+            label->setFixedSize(qRound(102 * scale), qRound(56 * scale));
+            grid->addWidget(label, k % 5, k / 5);
+            m_labels << label;
+        }
+        m_window.setCentralWidget(content);
     }
-    window.setCentralWidget(content);
-    showLikeTheProgram(window);
 
-    std::mt19937 random(1);
-    QList<double> cpu, passes;
-    for (int run = 0; run < kRuns; ++run) {
+    QWidget &window() { return m_window; }
+
+    void spinOnce(SpinFigures &figures)
+    {
+        PaintCounter counter;
+        m_labels.first()->installEventFilter(&counter);
         const double wallAtStart = wallSeconds(), cpuAtStart = processCpuSeconds();
         QElapsedTimer clock;
         clock.start();
@@ -141,17 +125,38 @@ void reportBareWindow()
         qint64 count = 0;
         while (clock.elapsed() < kSpinMilliseconds) {
             ++count;
-            for (QLabel *label : labels)
-                label->setText(QString::number(random() % 500 + 1));
+            for (QLabel *label : m_labels)
+                label->setText(QString::number(m_random() % 500 + 1));
             CAKAJ(pacer.millisecondsToWait(clock.elapsed()));
         }
         const double wall = wallSeconds() - wallAtStart;
-        cpu << (processCpuSeconds() - cpuAtStart) / wall;
-        passes << double(count) / wall;
+        figures.cpu << (processCpuSeconds() - cpuAtStart) / wall;
+        figures.passes << double(count) / wall;
+        figures.frames << double(counter.paints) / wall;
+        m_labels.first()->removeEventFilter(&counter);
     }
-    std::printf("bare Qt window, ten plain labels changing every pass: %.3f CPU s per s, %.1f passes/s\n",
-                median(cpu), median(passes));
-    std::fflush(stdout);
+
+private:
+    QMainWindow m_window;
+    QList<QLabel *> m_labels;
+    std::mt19937 m_random{1};
+};
+
+void bringUp(QWidget &window)
+{
+    showLikeTheProgram(window);
+}
+
+void printSpin(const char *what, const SpinFigures &f, double refresh, bool withTargets = true)
+{
+    if (!withTargets) {
+        std::printf("  %s: %s CPU s per s, %s passes/s, %s frames/s\n", what, qPrintable(medianAndRange(f.cpu, 3)),
+                    qPrintable(medianAndRange(f.passes, 1)), qPrintable(medianAndRange(f.frames, 1)));
+        return;
+    }
+    std::printf("  %s: %s CPU s per s, %s passes/s (target >= 95), %s frames/s (target <= %.0f, the refresh rate)\n",
+                what, qPrintable(medianAndRange(f.cpu, 3)), qPrintable(medianAndRange(f.passes, 1)),
+                qPrintable(medianAndRange(f.frames, 1)), refresh);
 }
 
 } // namespace
@@ -162,18 +167,48 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     style::installFontSubstitutions();
 
-    reportBareWindow();
-
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double refresh = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60.0;
     TForm1 form;
-    showLikeTheProgram(form);
+    bringUp(form);
     PaintCounter counter;
-    for (int k = 1; k <= kSubjects; ++k)
-        subjectControls(form, k).numberLabel->installEventFilter(&counter);
+    subjectControls(form, 1).numberLabel->installEventFilter(&counter);
+    openGenerator(form, 10, true);
+    BareWindow bare(form.layoutScale());
+    std::printf("platform %s, screen %dx%d at %.0f Hz, main window %dx%d, layout scale %.2f\n",
+                qPrintable(QGuiApplication::platformName()), screen ? screen->size().width() : 0,
+                screen ? screen->size().height() : 0, refresh, form.width(), form.height(), form.layoutScale());
 
-    std::printf("platform %s, window %dx%d\n", qPrintable(QGuiApplication::platformName()), form.width(),
-                form.height());
-    report(form, counter, "fresh cycle", 10, false);
-    report(form, counter, "fresh cycle", 1, false);
-    report(form, counter, "one number left", 10, true);
+    // The program and the bare window take turns, so that both meet the same load.
+    SpinFigures program, floor;
+    for (int run = 0; run < kRuns; ++run) {
+        form.hide();
+        bringUp(bare.window());
+        bare.spinOnce(floor);
+        bare.window().hide();
+        bringUp(form);
+        form.state().clearCounters();
+        spinOnce(form, counter, program);
+    }
+    std::printf("spin, fresh cycle, 10 subjects, median [min-max] of %d runs:\n", kRuns);
+    printSpin("program", program, refresh);
+    printSpin("bare window, ten labels changing every pass", floor, refresh, false);
+    std::printf("  ratio program / bare window: %.2f (target <= 0.7)\n", median(program.cpu) / median(floor.cpu));
+    std::fflush(stdout);
+
+    for (const auto &[subjects, nearlyExhausted] : {std::pair{1, false}, std::pair{10, true}}) {
+        openGenerator(form, subjects, true);
+        SpinFigures f;
+        for (int run = 0; run < kRuns; ++run) {
+            if (nearlyExhausted)
+                useAllButOneNumber(form);
+            else
+                form.state().clearCounters();
+            spinOnce(form, counter, f);
+        }
+        std::printf("spin, %s, %d subject(s):\n", nearlyExhausted ? "one number left" : "fresh cycle", subjects);
+        printSpin("program", f, refresh);
+        std::fflush(stdout);
+    }
     return 0;
 }

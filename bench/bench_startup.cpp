@@ -1,16 +1,22 @@
 // Start-up of the program beside a bare maximized QMainWindow built into the
-// same binary: wall time from launching the process to the first painted frame,
+// same binary that shows ten labels in the program's number font, grown as the
+// program grows its layout on this screen: wall time from launching the process to the first painted frame,
 // the CPU the process spent until then, and the peak resident memory once it has
 // settled. Each variant runs as a child process of this one, alternately, five
-// times; the figures are medians.
+// times; the figures are medians with their range.
 #include "window/program_start.h"
 #include "window/tform1.h"
+#include "app/generator_constants.h"
+#include "app/layout_scale.h"
+#include "app/style_table.h"
 #include "app/ui_texts.h"
 #include "bench/support/process_figures.h"
 #include "bench/support/window_setup.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
@@ -99,7 +105,21 @@ int runProgram(int argc, char *argv[], int reportFd)
 int runBareWindow(int argc, char *argv[], int reportFd)
 {
     QApplication application(argc, argv);
+    style::installFontSubstitutions();
     QMainWindow window;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double scale = layout_scale::scale(screen ? screen->availableGeometry().size() : QSize(),
+                                             style::kDesignClientSize, layout_scale::kFitPercent);
+    auto *content = new QWidget;
+    auto *grid = new QGridLayout(content);
+    QFont font = style::numberFont();
+    font.setPixelSize(qRound(font.pixelSize() * scale));
+    for (int k = 0; k < kSubjects; ++k) {
+        auto *label = new QLabel(QString::number(k + 1));
+        label->setFont(font);
+        grid->addWidget(label, k % 5, k / 5);
+    }
+    window.setCentralWidget(content);
     FirstFrameReporter reporter(&window, reportFd);
     application.installEventFilter(&reporter);
     fillScreen(window);
@@ -164,15 +184,15 @@ int main(int argc, char *argv[])
             rss[v] << f.peakRss;
         }
     }
-    const double bareWall = median(wall[0]), programWall = median(wall[1]);
-    const double bareCpu = median(cpu[0]), programCpu = median(cpu[1]);
-    const double bareRss = median(rss[0]), programRss = median(rss[1]);
-    std::printf("start-up to first painted frame: bare window %.0f ms, program %.0f ms, ratio %.2f (target <= 1.3)\n",
-                bareWall, programWall, programWall / bareWall);
-    std::printf("CPU until the first frame: bare window %.0f ms, program %.0f ms, ratio %.2f\n", bareCpu,
-                programCpu, programCpu / bareCpu);
-    std::printf("peak RSS after start-up: bare window %.1f MiB, program %.1f MiB, difference %+.1f MiB "
-                "(target <= +8)\n",
-                bareRss, programRss, programRss - bareRss);
+    std::printf("start-up to first painted frame, median [min-max] of %d runs: bare window %s ms, program %s ms, "
+                "ratio %.2f (target <= 1.3)\n",
+                kRuns, qPrintable(medianAndRange(wall[0], 0)), qPrintable(medianAndRange(wall[1], 0)),
+                median(wall[1]) / median(wall[0]));
+    std::printf("CPU until the first frame: bare window %s ms, program %s ms, ratio %.2f\n",
+                qPrintable(medianAndRange(cpu[0], 0)), qPrintable(medianAndRange(cpu[1], 0)),
+                median(cpu[1]) / median(cpu[0]));
+    std::printf("peak RSS after start-up: bare window %s MiB, program %s MiB, difference %+.1f MiB (target <= +6)\n",
+                qPrintable(medianAndRange(rss[0], 1)), qPrintable(medianAndRange(rss[1], 1)),
+                median(rss[1]) - median(rss[0]));
     return 0;
 }

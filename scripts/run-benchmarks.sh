@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
 # Runs every benchmark program of the build folder on the platform a user gets
-# (xcb). Without a display, a virtual one of 1280x1024 is started for the run.
+# (xcb), on a virtual display of 1280x1024; the spin of the draw runs again on
+# one of 1920x1080, where the layout is drawn larger.
 set -euo pipefail
 build=${1:-build}
-
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
-fi
 
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 # No session bus: the accessibility bridge stays off and no bus daemon is autolaunched.
 export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
+# The benchmarks neither read nor change the user's remembered zoom and window sizes.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+
+on_display() {   # size, program
+  xvfb-run -a -s "-screen 0 $1x24" "$2"
+}
+
 echo "load: $(uptime)"
 for b in "$build"/bench/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
-  echo "== $b"
-  "$b"
+  echo "== $b (1280x1024)"
+  on_display 1280x1024 "$b"
+  if [ "$(basename "$b")" = bench_spin ]; then
+    echo "== $b (1920x1080)"
+    on_display 1920x1080 "$b"
+  fi
 done

@@ -48,4 +48,14 @@ double median(QList<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
+QString medianAndRange(const QList<double> &values, int decimals)
+{
+    Q_ASSERT(!values.isEmpty());
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return QStringLiteral("%1 [%2-%3]")
+        .arg(median(values), 0, 'f', decimals)
+        .arg(*low, 0, 'f', decimals)
+        .arg(*high, 0, 'f', decimals);
+}
+
 } // namespace kvz::bench

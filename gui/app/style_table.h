@@ -29,12 +29,18 @@ inline const QColor kLastingWarningColour{255, 255, 0};   // yellow on the green
 // Geometry of the main window, in design pixels of its client area.
 inline constexpr QSize kDesignClientSize{1110, 604};
 inline constexpr int kToolBarHeight = 25;
+inline constexpr QSize kToolBarIconSize{16, 16};
 inline constexpr int kStatusBarHeight = 23;
 inline constexpr QRect kSettingsPanel{0, 33, 510, 70};
 inline constexpr QRect kGenerationPanel{512, 33, 510, 70};
 inline constexpr QSize kSubjectPanelSize{510, 89};
 inline constexpr int kSubjectColumnX[2] = {0, 512};
 inline constexpr int kSubjectRowY[5] = {104, 194, 285, 373, 465};
+// Subject k = 1..10: I to V in the left column, VI to X in the right one.
+constexpr QRect subjectPanelRect(int k)
+{
+    return {QPoint(kSubjectColumnX[k <= 5 ? 0 : 1], kSubjectRowY[(k - 1) % 5]), kSubjectPanelSize};
+}
 inline constexpr int kStatusPanelWidths[3] = {200, 250, 200};
 inline constexpr QSize kLogoBottomSize{132, 150};
 inline constexpr QSize kLogoLargeSize{200, 250};
@@ -55,6 +61,8 @@ inline constexpr QRect kQuestionButton{170, 46, 150, 22};
 inline constexpr QRect kHistoryList{328, 1, 58, 61};
 inline constexpr QRect kNumberPanel{393, -6, 110, 71};
 inline constexpr QPoint kNumberLabel{6, -4};
+// The number label's place and size in the number panel (relative to the whole panel).
+inline constexpr QRect kNumberLabelRect{kNumberLabel + kGroupBoxClientOrigin, QSize(kNumberPanel.width() - 8, 56)};
 inline constexpr int kNameMaxLength = 200;
 
 // Settings and generation panels.
@@ -65,6 +73,7 @@ inline constexpr QRect kClearButton{36, 7, 64, 31};
 inline constexpr QRect kCountPanel{328, -9, 175, 60};
 inline constexpr int kCountButtonX[10] = {4, 20, 36, 52, 68, 84, 100, 116, 132, 150};
 inline constexpr int kCountButtonY = 20;
+inline constexpr QSize kCountButtonSize{16, 16};
 inline constexpr int kCountLabelY = 4;
 inline constexpr QRect kStartButtonRect{5, 2, 179, 42};
 inline constexpr QRect kStopButtonRect{202, 2, 179, 42};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include "app/generator_constants.h"
 
 #include <array>
@@ -106,7 +108,10 @@ QString subjectAccessibleName(int k, const AccessibleText &text);
 // "Počet predmetov 3": the name of count button k.
 QString countButtonAccessibleName(int k);
 
-// Builds subject k's panel (without its count button) as a child of `parent`.
-SubjectControls buildSubjectPanel(int k, QWidget *parent);
+class ScaledLayout;
+
+// Builds subject k's panel (without its count button) as a child of `parent`,
+// placed at `panel` (design pixels of the parent) through `layout`.
+SubjectControls buildSubjectPanel(int k, QWidget *parent, QRect panel, ScaledLayout &layout);
 
 } // namespace kvz

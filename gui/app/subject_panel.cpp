@@ -3,6 +3,7 @@
 #include "app/accessible_roles.h"
 #include "app/history_item_delegate.h"
 #include "app/number_label.h"
+#include "app/scaled_layout.h"
 #include "app/style_table.h"
 #include "app/ui_texts.h"
 #include "app/widget_placement.h"
@@ -66,71 +67,67 @@ void makeAccessible(const SubjectControls &s, int k, QLabel *fromLabel, QLabel *
 
 } // namespace
 
-SubjectControls buildSubjectPanel(int k, QWidget *parent)
+SubjectControls buildSubjectPanel(int k, QWidget *parent, QRect panel, ScaledLayout &layout)
 {
     const SubjectControlNames &names = kSubjectControlNames[static_cast<size_t>(k - 1)];
     SubjectControls s;
 
     s.panel = named(new QGroupBox(text::subjectPanelCaption(k), parent), names.panel);
-    const int column = k <= 5 ? 0 : 1;
-    const int row = (k - 1) % 5;
-    s.panel->setGeometry(QRect(QPoint(style::kSubjectColumnX[column], style::kSubjectRowY[row]), style::kSubjectPanelSize));
-    s.panel->setFont(style::panelFont());
+    layout.place(s.panel, panel);
+    layout.setFont(s.panel, style::panelFont());
     widget_style::fillBackgroundAndButtons(s.panel, style::kPanelBackground);
 
     s.rangePanel = named(new QGroupBox(text::kRangePanel, s.panel), names.rangePanel);
-    placeInGroupBox(s.rangePanel, style::kRangePanel.topLeft(), style::kRangePanel.size());
+    layout.placeInGroupBox(s.rangePanel, style::kRangePanel);
 
     const bool first = k == 1;
     auto *fromLabel = new QLabel(text::kFrom, s.rangePanel);
     fromLabel->setObjectName(first ? QStringLiteral("Label2") : QStringLiteral("FromLabel%1").arg(k));
-    placeInGroupBox(fromLabel, style::kFromLabel);
+    layout.placeInGroupBox(fromLabel, style::kFromLabel);
     auto *toLabel = new QLabel(text::kTo, s.rangePanel);
     toLabel->setObjectName(first ? QStringLiteral("Label3") : QStringLiteral("ToLabel%1").arg(k));
-    placeInGroupBox(toLabel, style::kToLabel);
+    layout.placeInGroupBox(toLabel, style::kToLabel);
 
     s.fromEdit = named(new QLineEdit(text::kDefaultFrom, s.rangePanel), names.fromEdit);
-    placeInGroupBox(s.fromEdit, style::kFromEdit.topLeft(), style::kFromEdit.size());
-    s.fromEdit->setFont(style::rangeEditFont());
+    layout.placeInGroupBox(s.fromEdit, style::kFromEdit);
+    layout.setFont(s.fromEdit, style::rangeEditFont());
     s.toEdit = named(new QLineEdit(text::kDefaultTo, s.rangePanel), names.toEdit);
-    placeInGroupBox(s.toEdit, style::kToEdit.topLeft(), style::kToEdit.size());
-    s.toEdit->setFont(style::rangeEditFont());
+    layout.placeInGroupBox(s.toEdit, style::kToEdit);
+    layout.setFont(s.toEdit, style::rangeEditFont());
 
     s.activeBox = named(new QCheckBox(text::kActive, s.panel), names.activeBox);
     s.activeBox->setChecked(true);
-    placeInGroupBox(s.activeBox, style::kActiveBox);
+    layout.placeInGroupBox(s.activeBox, style::kActiveBox);
 
     s.nameEdit = named(new QLineEdit(text::kDefaultSubjectName, s.panel), names.nameEdit);
     s.nameEdit->setMaxLength(style::kNameMaxLength);
-    s.nameEdit->setFont(style::nameEditFont());
-    placeInGroupBox(s.nameEdit, style::kNameEdit.topLeft(), style::kNameEdit.size());
+    layout.setFont(s.nameEdit, style::nameEditFont());
+    layout.placeInGroupBox(s.nameEdit, style::kNameEdit);
 
     s.questionButton = named(new QPushButton(text::questionButtonCaption(k), s.panel), names.questionButton);
-    s.questionButton->setFont(style::questionButtonFont());
-    placeInGroupBox(s.questionButton, style::kQuestionButton.topLeft(), style::kQuestionButton.size());
+    layout.setFont(s.questionButton, style::questionButtonFont());
+    layout.placeInGroupBox(s.questionButton, style::kQuestionButton);
 
     s.historyList = named(new QListWidget(s.panel), names.historyList);
-    s.historyList->setFont(style::historyListFont());
+    layout.setFont(s.historyList, style::historyListFont());
     s.historyList->setItemDelegate(new HistoryItemDelegate(s.historyList));
     {
         QPalette p = s.historyList->palette();
         p.setColor(QPalette::Base, s.historyList->palette().color(QPalette::Inactive, QPalette::Highlight).lighter(160));
         s.historyList->setPalette(p);
     }
-    placeInGroupBox(s.historyList, style::kHistoryList.topLeft(), style::kHistoryList.size());
+    layout.placeInGroupBox(s.historyList, style::kHistoryList);
 
     s.numberPanel = named(new QGroupBox(text::kNumberPanel, s.panel), names.numberPanel);
     widget_style::fillBackgroundAndButtons(s.numberPanel, style::kWindowBackground);
-    placeInGroupBox(s.numberPanel, style::kNumberPanel.topLeft(), style::kNumberPanel.size());
+    layout.placeInGroupBox(s.numberPanel, style::kNumberPanel);
 
     s.numberLabel = named(new NumberLabel(s.numberPanel), names.numberLabel);
-    s.numberLabel->setFont(style::numberFont());
+    layout.setFont(s.numberLabel, style::numberFont());
     widget_style::setTextColour(s.numberLabel, style::kNumberColour);
-    s.numberLabel->setGeometry(QRect(style::kNumberLabel + style::kGroupBoxClientOrigin,
-                                     QSize(style::kNumberPanel.width() - 8, 56)));
-    // Its size never changes, so a new number at every pass of a draw posts no
-    // layout request to the panel.
-    s.numberLabel->setFixedSize(s.numberLabel->size());
+    // Its size changes only with the scale, so a new number at every pass of a
+    // draw posts no layout request to the panel.
+    layout.placeFixed(s.numberLabel, style::kNumberLabelRect);
     makeAccessible(s, k, fromLabel, toLabel);
     return s;
 }

@@ -20,15 +20,4 @@ W *named(W *object, const QString &name, const QString &accessibleName = {})
     return object;
 }
 
-// Places a child of a group box at client-area coordinates; without a size the
-// child takes its natural size.
-inline void placeInGroupBox(QWidget *child, QPoint clientPos, QSize size = {})
-{
-    child->move(clientPos + style::kGroupBoxClientOrigin);
-    if (size.isValid())
-        child->resize(size);
-    else
-        child->adjustSize();
-}
-
 } // namespace kvz

@@ -1,8 +1,8 @@
 #include "dialogs/dialog_pictures.h"
 
 #include "dialogs/dialog_texts.h"
+#include "app/sharp_picture.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 
@@ -48,43 +48,6 @@ QString pictureName(Picture picture)
     }
     return {};
 }
-
-// Keeps a label's picture drawn for the device pixel ratio of the screen the
-// label is on, so that it stays sharp at any scale: the picture is scaled once
-// per ratio from its full-size source.
-class SharpPicture : public QObject
-{
-public:
-    SharpPicture(QLabel *label, QPixmap source)
-        : QObject(label)
-        , m_label(label)
-        , m_source(std::move(source))
-    {
-        render();
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_label && (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
-            && m_label->pixmap().devicePixelRatio() != m_label->devicePixelRatioF())
-            render();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void render()
-    {
-        const qreal ratio = m_label->devicePixelRatioF();
-        QPixmap scaled = m_source.scaled(m_label->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        scaled.setDevicePixelRatio(ratio);
-        m_label->setPixmap(scaled);
-    }
-
-    QLabel *m_label;
-    QPixmap m_source;
-};
 
 } // namespace
 

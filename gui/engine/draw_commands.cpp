@@ -8,6 +8,7 @@
 #include "engine/command_gate.h"
 #include "engine/command_states.h"
 #include "engine/draw_rules.h"
+#include "engine/frame_pacer.h"
 #include "engine/history_recording.h"
 #include "engine/pass_pacer.h"
 #include "engine/range_check.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QWidget>
 
 namespace kvz {
 
@@ -75,12 +78,19 @@ void DrawCommands::start()
     const int count = m_window.subjectCount();
     m_cycle.drawing = true;
     // One pass every 10 ms: the wait is what is left of the 10 ms after the pass.
+    // The labels show the numbers at most once per refresh of the screen, the
+    // numbers of the last pass then; the others are drawn and never seen.
     QElapsedTimer clock;
     clock.start();
     PassPacer pacer(10);
     pacer.start(clock.elapsed());
+    const QScreen *screen = m_window.widget().screen();
+    FramePacer frames(screen ? screen->refreshRate() : 0);
+    frames.start(clock.nsecsElapsed());
     while (state.I != 1) {
         drawPass(count, repetitionForbidden);
+        if (frames.frameDue(clock.nsecsElapsed()))
+            showDrawn(false);
         m_window.wait(pacer.millisecondsToWait(clock.elapsed()));
         if (m_cycle.closing)
             return;   // the window was closed during the wait
@@ -92,14 +102,26 @@ void DrawCommands::drawPass(int count, bool repetitionForbidden)
 {
     ++m_cycle.passes;
     GeneratorState &state = m_window.state();
+    m_cycle.drawnCount = count;
     for (int k = 1; k <= count; ++k) {
         const SubjectControls &s = m_window.subject(k);
+        QString &drawn = m_cycle.drawn[static_cast<size_t>(k - 1)];
         if (!s.activeBox->isChecked()) {
-            s.numberLabel->clear();
+            drawn.clear();
             continue;
         }
-        const std::int32_t number = drawNumber(m_cycle.random, rangeOf(s), repetitionForbidden, state.draw(k));
-        s.numberLabel->setText(QString::number(number));
+        drawn = QString::number(drawNumber(m_cycle.random, rangeOf(s), repetitionForbidden, state.draw(k)));
+    }
+}
+
+void DrawCommands::showDrawn(bool now)
+{
+    ++m_cycle.frames;
+    for (int k = 1; k <= m_cycle.drawnCount; ++k) {
+        QLabel *label = m_window.subject(k).numberLabel;
+        label->setText(m_cycle.drawn[static_cast<size_t>(k - 1)]);
+        if (now)
+            label->repaint();
     }
 }
 
@@ -109,6 +131,9 @@ void DrawCommands::stop()
         return;
 
     GeneratorState &state = m_window.state();
+    // The numbers of the last pass are the result, shown before anything else.
+    showDrawn(true);
+    m_cycle.drawnCount = 0;
     m_window.setStatusText(2, text::kStatusStopped);
     state.I = 1;
     m_cycle.drawing = false;

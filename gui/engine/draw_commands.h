@@ -25,6 +25,7 @@ public:
 
     bool isDrawing() const { return m_cycle.drawing; }
     qint64 passCount() const { return m_cycle.passes; }
+    qint64 frameCount() const { return m_cycle.frames; }
     // The window is closing: a running loop ends without another pass and
     // without touching the window again.
     void windowClosing();
@@ -35,6 +36,8 @@ signals:
 
 private:
     void drawPass(int count, bool repetitionForbidden);
+    // The labels show the numbers of the last pass; `now` paints them at once.
+    void showDrawn(bool now);
 
     WindowView &m_window;
     DrawCycle m_cycle;

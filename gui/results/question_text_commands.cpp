@@ -11,6 +11,7 @@
 #include "results/question_file_texts.h"
 #include "results/question_list_preview.h"
 #include "results/question_list_review.h"
+#include "results/question_memo.h"
 #include "results/question_texts.h"
 #include "results/results_bands.h"
 #include "results/results_style.h"
@@ -62,8 +63,7 @@ void QuestionTextCommands::openResultsWindow()
         FORM6->close();
     FORM6 = new TForm6(window);
     QObject::connect(FORM6, &TForm6::closed, window, [window] { window->setEnabled(true); });
-    results_style::centreOn(FORM6, window);
-    FORM6->show();
+    FORM6->present(window);
     fillResultsWindow();
     holdMainWindow(window, FORM6);
 }
@@ -82,15 +82,7 @@ void QuestionTextCommands::fillResultsWindow()
     // Pass 1: which bands show, and their size.
     for (int j = 1; j <= kSubjects; ++j)
         FORM6->band(j).GroupBox->setVisible(plan.band(j).visible);
-    if (plan.size) {
-        for (int j = 1; j <= count; ++j) {
-            const TForm6::Band &b = FORM6->band(j);
-            b.GroupBox->setFixedHeight(plan.size->height);
-            QFont font = b.Label->font();
-            font.setPointSize(plan.size->numberPoints);
-            b.Label->setFont(font);
-        }
-    }
+    FORM6->sizeBands(count, plan.visible);
 
     // Pass 2: name, number, question text and colour of every visible band.
     const auto &texts = m_window.state().OTAZKYX;
@@ -101,11 +93,10 @@ void QuestionTextCommands::fillResultsWindow()
         const TForm6::Band &b = FORM6->band(j);
         b.GroupBox->setTitle(bandTitle(s.nameEdit->text()));
         b.Label->setText(s.numberLabel->text());
-        b.Memo->clear();
         bool converted = false;
         const int n = s.numberLabel->text().toInt(&converted);
-        if (converted && n >= kMinQuestionNumber && n <= kMaxQuestionNumber && texts.hasText(j, n))
-            b.Memo->setPlainText(QString::fromUtf8(texts.text(j, n)));
+        const bool hasText = converted && n >= kMinQuestionNumber && n <= kMaxQuestionNumber && texts.hasText(j, n);
+        b.Memo->setQuestion(hasText ? QString::fromUtf8(texts.text(j, n)) : QString());
 
         const QColor colour = plan.band(j).colour == ResultsBands::Colour::Green ? results_style::kMoneyGreen
                                                                                    : results_style::kWhite;

@@ -24,6 +24,17 @@ void makeSecondaryWindow(QWidget *window, QSize clientSize, const QString &capti
     widget_style::fillBackground(window, kMoneyGreen);
 }
 
+void makePresentationWindow(QWidget *window, QSize clientSize, const QString &caption)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinMaxButtonsHint | Qt::WindowStaysOnTopHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(caption);
+    window->setMinimumSize(clientSize / 2);
+    window->resize(clientSize);
+    widget_style::fillBackground(window, kMoneyGreen);
+}
+
 void centreOn(QWidget *window, const QWidget *mainWindow)
 {
     window->move(widget_style::centredOver(window->size(), mainWindow).topLeft());

@@ -48,6 +48,10 @@ QFont confirmFont();       // Arial bold 16 px
 // A dialog with a title bar holding only the close box, kept on top, of a fixed
 // client size, on a money-green background; it is destroyed when closed.
 void makeSecondaryWindow(QWidget *window, QSize clientSize, const QString &caption);
+// A window that presents results: a title bar with the minimize, maximize
+// and close boxes, kept on top, resizable down to half the designed client
+// size, opened at that size, on a money-green background; it is destroyed when closed.
+void makePresentationWindow(QWidget *window, QSize clientSize, const QString &caption);
 // Places `window` centred on `mainWindow`.
 void centreOn(QWidget *window, const QWidget *mainWindow);
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/generator_constants.h"
+#include "results/question_memo.h"
 
 #include <QWidget>
 #include <array>
 
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 
 // Results window "Výsledky cyklu generovania": one band per subject slot, stacked
 // from the top; a hidden band takes no space. QuestionTextCommands fills it
@@ -25,19 +25,33 @@ public:
     {
         QGroupBox *GroupBox = nullptr;
         QLabel *Label = nullptr;
-        QPlainTextEdit *Memo = nullptr;
+        kvz::QuestionMemo *Memo = nullptr;
     };
     const Band &band(int j) const { return m_bands[static_cast<size_t>(j - 1)]; }
 
     void FormCreate();   // nothing to prepare beyond the layout
     void FormClose();    // tells the main window the results are off the screen
 
+    // Shows the window over `mainWindow` at the size and in the state the user
+    // last chose (the designed size, centred, the first time).
+    void present(const QWidget *mainWindow);
+    // Bands 1..inUse get the size for `visible` bands; they keep it as the
+    // window is resized (0 visible: the sizes as laid out).
+    void sizeBands(int inUse, int visible);
+    void toggleFullScreen();   // F11
+
 signals:
     void closed();   // every way of closing
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fillWindow();   // bands, numbers and texts grown or shrunk with the window
+    void rememberShape() const;
+
     std::array<Band, kvz::kSubjects> m_bands{};
+    int m_inUse = 0;
+    int m_visible = 0;
 };

@@ -16,6 +16,7 @@ void TForm1::Button1Click() { m_draw->start(); }
 void TForm1::Button2Click() { m_draw->stop(); }
 bool TForm1::isDrawing() const { return m_draw->isDrawing(); }
 qint64 TForm1::drawPassCount() const { return m_draw->passCount(); }
+qint64 TForm1::drawFrameCount() const { return m_draw->frameCount(); }
 
 // ---- results window and question editor
 void TForm1::openResultsWindow() { m_questionTexts->openResultsWindow(); }

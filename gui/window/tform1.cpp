@@ -6,6 +6,10 @@
 #include "app/style_icon.h"
 #include "app/style_table.h"
 #include "app/ui_texts.h"
+#include "app/layout_scale.h"
+#include "app/sharp_picture.h"
+#include "app/view_settings.h"
+#include "app/view_texts.h"
 #include "app/widget_placement.h"
 #include "app/widget_style.h"
 #include "dialogs/information_commands.h"
@@ -20,6 +24,7 @@
 #include "results/question_text_commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -54,6 +60,7 @@ TForm1::TForm1(QWidget *parent)
                                                           [this] { return Label4->text(); }))
 {
     installAccessibleRoles();
+    m_zoom = view_settings::layoutZoom();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(text::kTitle);
     widget_style::fillBackgroundAndButtons(this, style::kWindowBackground);
@@ -65,8 +72,8 @@ TForm1::TForm1(QWidget *parent)
     // focusing one of them scrolls it into view.
     ScrollArea->setFocusPolicy(Qt::NoFocus);
     Content = named(new QWidget, QStringLiteral("Content"));
-    Content->setMinimumSize(style::kDesignClientSize.width(),
-                            style::kDesignClientSize.height() - style::kToolBarHeight - style::kStatusBarHeight);
+    m_layout.minimumSize(Content, QSize(style::kDesignClientSize.width(), style::kDesignClientSize.height()
+                                                                           - style::kToolBarHeight - style::kStatusBarHeight));
     widget_style::fillBackgroundAndButtons(Content, style::kWindowBackground);
     Content->installEventFilter(this);
     ScrollArea->setWidget(Content);
@@ -154,6 +161,23 @@ void TForm1::buildMenus()
     MenuItem14 = item(MenuItem13, "MenuItem14", text::kStart, {}, styleIcon(QStyle::SP_MediaPlay));
     MenuItem16 = item(MenuItem13, "MenuItem16", text::kReset, {}, styleIcon(QStyle::SP_BrowserReload));
     MenuItem17 = item(MenuItem13, "MenuItem17", text::kClear, {}, styleIcon(QStyle::SP_TrashIcon));
+    // The keys of a presenter remote; the item names them and does what they do.
+    MenuItem13->addSeparator();
+    PresenterKeysItem = item(MenuItem13, "PresenterKeysItem", text::kMenuPresenterKeys);
+    auto *presenterKeys = new QAction(this);
+    presenterKeys->setObjectName(QStringLiteral("PresenterKeys"));
+    presenterKeys->setShortcuts({QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_B)});
+    presenterKeys->setShortcutContext(Qt::WindowShortcut);
+    addAction(presenterKeys);
+    connect(presenterKeys, &QAction::triggered, this, &TForm1::presenterKey);
+
+    ViewMenu = menu(bar->addMenu(text::kMenuView), "ViewMenu");
+    ZoomInItem = item(ViewMenu, "ZoomInItem", text::kMenuZoomIn, QKeySequence(QKeySequence::ZoomIn),
+                      styleIcon(QStyle::SP_ArrowUp));
+    ZoomOutItem = item(ViewMenu, "ZoomOutItem", text::kMenuZoomOut, QKeySequence(QKeySequence::ZoomOut),
+                       styleIcon(QStyle::SP_ArrowDown));
+    ZoomFitItem = item(ViewMenu, "ZoomFitItem", text::kMenuZoomFit, QKeySequence(QStringLiteral("Ctrl+0")),
+                       styleIcon(QStyle::SP_TitleBarMaxButton));
 
     MenuItem8 = menu(bar->addMenu(text::kMenuAbout), "MenuItem8");
     MenuItem9 = menu(MenuItem8->addMenu(text::kMenuManual), "MenuItem9");
@@ -191,8 +215,8 @@ void TForm1::buildToolBar()
     ToolBar1 = named(new QToolBar(this), QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
-    ToolBar1->setFixedHeight(style::kToolBarHeight);
-    ToolBar1->setIconSize(QSize(16, 16));
+    m_layout.fixHeight(ToolBar1, style::kToolBarHeight);
+    m_layout.onScale(ToolBar1, [this](double) { ToolBar1->setIconSize(m_layout.scaled(style::kToolBarIconSize)); });
     widget_style::fillBackgroundAndButtons(ToolBar1, style::kToolBarBackground);
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
@@ -220,8 +244,8 @@ void TForm1::buildToolBar()
         b->setText(s.caption);
         b->setIcon(styleIcon(s.icon));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setFont(style::speedButtonFont());
-        b->setFixedWidth(s.width);
+        m_layout.setFont(b, style::speedButtonFont());
+        m_layout.fixWidth(b, s.width);
         b->setAutoRaise(true);
         widget_style::setTextColour(b, Qt::black);
         if (s.command)
@@ -249,7 +273,7 @@ void TForm1::buildToolBar()
     const QString versionTexts[] = {QStringLiteral("<< "), QStringLiteral("Verzia "), text::kVersion, QStringLiteral(" >>")};
     for (int i = 0; i < 4; ++i) {
         auto *label = new QLabel(versionTexts[i], ToolBar1);
-        label->setFont(style::versionLabelFont());
+        m_layout.setFont(label, style::versionLabelFont());
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         widget_style::setTextColour(label, Qt::white);
         if (i == 2) {
@@ -267,16 +291,16 @@ void TForm1::buildSettingsPanel()
     SettingsControls &controls = m_settings;
     controls.GroupBox2 =
         named(new QGroupBox(text::kSettingsPanel, Content), QStringLiteral("GroupBox2"), text::kSettingsPanel);
-    controls.GroupBox2->setGeometry(contentRect(style::kSettingsPanel));
-    controls.GroupBox2->setFont(style::panelFont());
+    m_layout.place(controls.GroupBox2, contentRect(style::kSettingsPanel));
+    m_layout.setFont(controls.GroupBox2, style::panelFont());
     widget_style::fillBackgroundAndButtons(controls.GroupBox2, style::kPanelBackground);
 
     controls.RadioButton1 = named(new QRadioButton(text::kRepetitionAllowed, controls.GroupBox2),
                                   QStringLiteral("RadioButton1"), text::kRepetitionAllowed);
-    placeInGroupBox(controls.RadioButton1, style::kRepetitionAllowed);
+    m_layout.placeInGroupBox(controls.RadioButton1, style::kRepetitionAllowed);
     controls.RadioButton2 = named(new QRadioButton(text::kRepetitionForbidden, controls.GroupBox2),
                                   QStringLiteral("RadioButton2"), text::kRepetitionForbidden);
-    placeInGroupBox(controls.RadioButton2, style::kRepetitionForbidden);
+    m_layout.placeInGroupBox(controls.RadioButton2, style::kRepetitionForbidden);
     controls.RadioButton2->setChecked(true);
     // Without a group of their own the two would count the subject-count buttons
     // nested in this panel as members of their switch.
@@ -286,27 +310,27 @@ void TForm1::buildSettingsPanel()
     repetitionSwitch->addButton(controls.RadioButton2);
     controls.CheckBox11 =
         named(new QCheckBox(text::kShowTexts, controls.GroupBox2), QStringLiteral("CheckBox11"), text::kShowTexts);
-    placeInGroupBox(controls.CheckBox11, style::kShowTexts);
+    m_layout.placeInGroupBox(controls.CheckBox11, style::kShowTexts);
 
     Button3 = named(new QPushButton(text::kClear, controls.GroupBox2), QStringLiteral("Button3"), text::kClear);
-    placeInGroupBox(Button3, style::kClearButton.topLeft(), style::kClearButton.size());
+    m_layout.placeInGroupBox(Button3, style::kClearButton);
     Button3->setEnabled(false);
 
     controls.GroupBox5 =
         named(new QGroupBox(text::kCountPanel, controls.GroupBox2), QStringLiteral("GroupBox5"), text::kCountPanel);
-    placeInGroupBox(controls.GroupBox5, style::kCountPanel.topLeft(), style::kCountPanel.size());
+    m_layout.placeInGroupBox(controls.GroupBox5, style::kCountPanel);
     for (int k = 1; k <= kSubjects; ++k) {
         const SubjectControlNames &names = kSubjectControlNames[static_cast<size_t>(k - 1)];
         const QString digit = QString::number(k);
         auto *label = named(new QLabel(digit, controls.GroupBox5), QString::fromLatin1(names.countLabel));
-        label->setFont(style::smallLabelFont());
-        placeInGroupBox(label, QPoint(style::kCountButtonX[k - 1] + 1, style::kCountLabelY));
+        m_layout.setFont(label, style::smallLabelFont());
+        m_layout.placeInGroupBox(label, QPoint(style::kCountButtonX[k - 1] + 1, style::kCountLabelY));
         controls.countLabels[static_cast<size_t>(k - 1)] = label;
 
         auto *button = named(new QRadioButton(controls.GroupBox5), QString::fromLatin1(names.countButton),
                              countButtonAccessibleName(k));
-        placeInGroupBox(button, QPoint(style::kCountButtonX[k - 1], style::kCountButtonY));
-        button->resize(16, 16);
+        m_layout.placeInGroupBox(button, QRect(QPoint(style::kCountButtonX[k - 1], style::kCountButtonY),
+                                               style::kCountButtonSize));
         m_subjects[static_cast<size_t>(k - 1)].countButton = button;
     }
     subject(4).countButton->setChecked(true);
@@ -315,24 +339,26 @@ void TForm1::buildSettingsPanel()
 void TForm1::buildGenerationPanel()
 {
     GroupBox3 = named(new QGroupBox(text::kGenerationPanel, Content), QStringLiteral("GroupBox3"), text::kGenerationPanel);
-    GroupBox3->setGeometry(contentRect(style::kGenerationPanel));
-    GroupBox3->setFont(style::panelFont());
+    m_layout.place(GroupBox3, contentRect(style::kGenerationPanel));
+    m_layout.setFont(GroupBox3, style::panelFont());
     widget_style::fillBackgroundAndButtons(GroupBox3, style::kPanelBackground);
 
     Button1 = named(new QPushButton(text::kStart, GroupBox3), QStringLiteral("Button1"), text::kStart);
-    placeInGroupBox(Button1, style::kStartButtonRect.topLeft(), style::kStartButtonRect.size());
-    Button1->setFont(style::drawButtonFont());
+    m_layout.placeInGroupBox(Button1, style::kStartButtonRect);
+    m_layout.setFont(Button1, style::drawButtonFont());
     Button1->setStyleSheet(style::startButtonStyle());
     Button1->setCursor(Qt::PointingHandCursor);
+    Button1->setAutoDefault(true);   // Enter presses it as Space does
 
     Button2 = named(new QPushButton(text::kStop, GroupBox3), QStringLiteral("Button2"), text::kStop);
-    placeInGroupBox(Button2, style::kStopButtonRect.topLeft(), style::kStopButtonRect.size());
-    Button2->setFont(style::drawButtonFont());
+    m_layout.placeInGroupBox(Button2, style::kStopButtonRect);
+    m_layout.setFont(Button2, style::drawButtonFont());
     Button2->setStyleSheet(style::stopButtonStyle());
     Button2->setCursor(Qt::PointingHandCursor);
+    Button2->setAutoDefault(true);
 
     Button4 = named(new QPushButton(text::kReset, GroupBox3), QStringLiteral("Button4"), text::kReset);
-    placeInGroupBox(Button4, style::kResetButton.topLeft(), style::kResetButton.size());
+    m_layout.placeInGroupBox(Button4, style::kResetButton);
     Button4->setEnabled(false);
 }
 
@@ -341,9 +367,8 @@ void TForm1::buildSubjectPanels()
     for (int k = 1; k <= kSubjects; ++k) {
         SubjectControls &s = m_subjects[static_cast<size_t>(k - 1)];
         QRadioButton *countButton = s.countButton;
-        s = buildSubjectPanel(k, Content);
+        s = buildSubjectPanel(k, Content, contentRect(style::subjectPanelRect(k)), m_layout);
         s.countButton = countButton;
-        s.panel->move(contentRect(s.panel->geometry()).topLeft());
     }
 }
 
@@ -351,9 +376,9 @@ void TForm1::buildStatusBar()
 {
     StatusBar1 = named(new QStatusBar(this), QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFixedHeight(style::kStatusBarHeight);
+    m_layout.fixHeight(StatusBar1, style::kStatusBarHeight);
     widget_style::fillBackgroundAndButtons(StatusBar1, style::kStatusBarBackground);
-    StatusBar1->setFont(style::startupWindowFont());
+    m_layout.setFont(StatusBar1, style::startupWindowFont());
     widget_style::setTextColour(StatusBar1, style::kStartupFontColour);
     const QFrame::Shadow shadows[3] = {QFrame::Sunken, QFrame::Raised, QFrame::Plain};
     const QString names[3] = {text::kClockPanelName, text::kSavedPanelName, text::kMessagePanelName};
@@ -364,10 +389,10 @@ void TForm1::buildStatusBar()
         panel->setFrameShadow(shadows[i]);
         // The last panel takes the rest of the bar, so a long message is not cut off.
         if (i == 2) {
-            panel->setMinimumWidth(style::kStatusPanelWidths[i]);
+            m_layout.minimumWidth(panel, style::kStatusPanelWidths[i]);
             StatusBar1->addWidget(panel, 1);
         } else {
-            panel->setFixedWidth(style::kStatusPanelWidths[i]);
+            m_layout.fixWidth(panel, style::kStatusPanelWidths[i]);
             StatusBar1->addWidget(panel);
         }
         StatusPanel[static_cast<size_t>(i)] = panel;
@@ -392,8 +417,8 @@ void TForm1::buildLogo()
 {
     loadResources();
     Image2 = named(new QLabel(Content), QStringLiteral("Image2"));
-    Image2->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
-    Image2->setScaledContents(true);
+    Image2->setAlignment(Qt::AlignCenter);
+    new SharpPicture(Image2, QPixmap(QStringLiteral(":/logo.png")));
     Image2->setAttribute(Qt::WA_TranslucentBackground);
     Image2->lower();
 }
@@ -417,6 +442,10 @@ void TForm1::connectCommands()
     connect(SpeedButton[5], &QToolButton::clicked, this, &TForm1::Button1Click);
     connect(MenuItem14, &QAction::triggered, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(PresenterKeysItem, &QAction::triggered, this, &TForm1::presenterKey);
+    connect(ZoomInItem, &QAction::triggered, this, &TForm1::zoomIn);
+    connect(ZoomOutItem, &QAction::triggered, this, &TForm1::zoomOut);
+    connect(ZoomFitItem, &QAction::triggered, this, &TForm1::zoomToFit);
     connect(SpeedButton[6], &QToolButton::clicked, this, &TForm1::Button2Click);
 
     connect(MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
@@ -505,7 +534,7 @@ void TForm1::SpustCreate()
 
 void TForm1::Timer1Timer()
 {
-    StatusBar1->setFont(style::clockFont());
+    m_layout.setFont(StatusBar1, style::clockFont());
     widget_style::setTextColour(StatusBar1, style::kClockFontColour);
     setStatusText(0, QStringLiteral(" ") + dateDashTimeText(QDateTime::currentDateTime()));
 }
@@ -513,18 +542,16 @@ void TForm1::Timer1Timer()
 void TForm1::ResizeImage2(const QString &POZ)
 {
     const QSize area = Content->size();
+    const QSize large = m_layout.scaled(style::kLogoLargeSize);
     if (POZ == QLatin1String("left")) {
-        Image2->setGeometry(0, 0, style::kLogoLargeSize.width(), style::kLogoLargeSize.height());
+        Image2->setGeometry(QRect(QPoint(0, 0), large));
     } else if (POZ == QLatin1String("center")) {
-        Image2->setGeometry((area.width() - style::kLogoLargeSize.width()) / 2,
-                            (area.height() - style::kLogoLargeSize.height()) / 2,
-                            style::kLogoLargeSize.width(), style::kLogoLargeSize.height());
+        Image2->setGeometry(QRect(QPoint((area.width() - large.width()) / 2, (area.height() - large.height()) / 2), large));
     } else if (POZ == QLatin1String("top")) {
-        Image2->setGeometry(Image2->x(), 0, style::kLogoLargeSize.width(), style::kLogoLargeSize.height());
+        Image2->setGeometry(QRect(QPoint(Image2->x(), 0), large));
     } else if (POZ == QLatin1String("bottom")) {
-        Image2->setGeometry(area.width() - style::kLogoBottomSize.width(),
-                            area.height() - style::kLogoBottomSize.height(),
-                            style::kLogoBottomSize.width(), style::kLogoBottomSize.height());
+        const QSize bottom = m_layout.scaled(style::kLogoBottomSize);
+        Image2->setGeometry(QRect(QPoint(area.width() - bottom.width(), area.height() - bottom.height()), bottom));
     }
     Image2->lower();
 }
@@ -560,4 +587,70 @@ void TForm1::closeEvent(QCloseEvent *event)
     // touching this window again.
     m_draw->windowClosing();
     event->accept();
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitLayout();
+}
+
+// The layout, tool bar and status bar included, fills the client area below
+// the menu bar; two pixels are left for the rounding of the sizes.
+QSize TForm1::layoutArea() const
+{
+    return {width() - 2, height() - menuBar()->height() - 2};
+}
+
+void TForm1::fitLayout()
+{
+    const double scale = layout_scale::scale(layoutArea(), style::kDesignClientSize, m_zoom);
+    if (qFuzzyCompare(scale, m_layout.scale()))
+        return;
+    m_layout.setScale(scale);
+    ResizeImage2(QStringLiteral("bottom"));
+}
+
+void TForm1::setZoom(int percent)
+{
+    m_zoom = percent;
+    view_settings::setLayoutZoom(percent);
+    fitLayout();
+}
+
+void TForm1::zoomIn()
+{
+    setZoom(layout_scale::zoomIn(m_zoom));
+}
+
+void TForm1::zoomOut()
+{
+    setZoom(layout_scale::zoomOut(m_zoom, layout_scale::fitting(layoutArea(), style::kDesignClientSize)));
+}
+
+void TForm1::zoomToFit()
+{
+    setZoom(layout_scale::kFitPercent);
+}
+
+namespace {
+
+// A field the user types into keeps its keys, B among them.
+bool typingInto(const QWidget *focus)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(focus))
+        return !line->isReadOnly();
+    return focus && focus->inherits("QAbstractSpinBox");
+}
+
+} // namespace
+
+void TForm1::presenterKey()
+{
+    // While the results window or the question editor is open, this window takes no input.
+    if (!isEnabled() || typingInto(QApplication::focusWidget()))
+        return;
+    QPushButton *button = isDrawing() ? Button2 : Button1;
+    if (button->isEnabled() && button->isVisible())
+        button->click();
 }

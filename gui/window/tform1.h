@@ -48,6 +48,7 @@
 
 #include "app/generator_state.h"
 #include "app/prompts.h"
+#include "app/scaled_layout.h"
 #include "app/settings_controls.h"
 #include "app/subject_controls.h"
 #include "app/unsaved_changes.h"
@@ -111,7 +112,9 @@ public:
     bool repetitionAllowed() const override;    // RadioButton1 selected
     bool isDrawing() const;            // the START loop is running
     qint64 drawPassCount() const;      // passes of the START loop since start-up
+    qint64 drawFrameCount() const;     // times the spinning numbers were shown anew since start-up
     bool isFileBusy() const;           // Save or Open is waiting; commands are held back
+    double layoutScale() const { return m_layout.scale(); }   // 1 = the layout as designed
 
     // Status bar panel 0..2; the text is painted at once.
     void setStatusText(int panel, const QString &text) override;
@@ -130,6 +133,15 @@ public:
     // ---- draw cycle
     void Button1Click();   // START
     void Button2Click();   // STOP
+    // Page Down, Page Up and B, the keys of a presenter remote: START while the
+    // draw is idle, STOP while it spins, unless a text field takes the key or a
+    // window over this one holds it.
+    void presenterKey();
+
+    // ---- size of the layout
+    void zoomIn();       // Ctrl+Plus
+    void zoomOut();      // Ctrl+Minus
+    void zoomToFit();    // Ctrl+0: the layout fills the window
 
     // ---- results window and question editor
     void openResultsWindow();          // after STOP with CheckBox11 ticked
@@ -191,10 +203,15 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenus();
+    void buildViewMenu();
+    void setZoom(int percent);
+    void fitLayout();   // the scale for the window's size and the zoom
+    QSize layoutArea() const;
     void buildToolBar();
     void buildSettingsPanel();
     void buildGenerationPanel();
@@ -253,6 +270,8 @@ private:
     std::unique_ptr<kvz::Waits> m_waits;
     std::map<kvz::Control, bool> m_heldEnabled;   // what the draw lock held back, as it was
     bool m_focusStartOnReturn = false;   // START takes the focus when the results window closes
+    kvz::ScaledLayout m_layout;   // geometry and fonts of every control, at the window's scale
+    int m_zoom = 100;             // percent of the scale at which the layout fills the window
 
     // ---- the objects behind the commands
     std::unique_ptr<kvz::DrawCommands> m_draw;
@@ -304,6 +323,11 @@ private:
     QAction *MenuItem14 = nullptr; // "ŠTART"
     QAction *MenuItem16 = nullptr; // "RESET"
     QAction *MenuItem17 = nullptr; // "CLEAR"
+    QAction *PresenterKeysItem = nullptr; // "ŠTART / STOP" with the presenter keys
+    QMenu *ViewMenu = nullptr;           // "Zobrazenie"
+    QAction *ZoomInItem = nullptr;       // "Zväčšiť"
+    QAction *ZoomOutItem = nullptr;      // "Zmenšiť"
+    QAction *ZoomFitItem = nullptr;      // "Prispôsobiť oknu"
     QMenu *MenuItem8 = nullptr;    // "O programe"
     QMenu *MenuItem9 = nullptr;    // "Návod"
     QAction *MenuItem19 = nullptr; // "Manuál PDF"

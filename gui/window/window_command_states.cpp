@@ -131,9 +131,16 @@ void TForm1::applyCommandStates(Step step)
         for (const ControlTarget &target : targets)
             switchTo(target.object, row.what, settingIsOn(row.setting, facts, target.subject, heldOn));
     }
+    if (step == Step::DrawLock) {
+        ViewMenu->menuAction()->setVisible(false);
+        // Space and Enter press STOP, and after it START: the focus rests where the next press goes.
+        Button2->setFocus();
+    }
     if (step == Step::DrawUnlock) {
+        ViewMenu->menuAction()->setVisible(true);
         menuBar()->setMinimumHeight(0);
         menuBar()->setMaximumHeight(QWIDGETSIZE_MAX);
+        Button1->setFocus();
     }
 }
 

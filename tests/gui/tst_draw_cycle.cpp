@@ -1,5 +1,6 @@
 #include "support/form_fixture.h"
 
+#include "engine/random_source.h"
 #include "engine/range_syntax.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -213,33 +215,62 @@ private slots:
         QCOMPARE(f.prompts->questions.size(), 1);
     }
 
-    void stopKeepsTheShownNumbers()
+    // The labels show new numbers at most once per refresh of the screen; STOP
+    // shows and records the numbers of the last pass, drawn from the program's
+    // one random source as before (the window's first draw: the source's
+    // fixed start, one output per active subject and pass in a fresh cycle).
+    void stopShowsAndRecordsTheLastPass()
     {
         FormFixture f;
         f.showGenerator(4);
         subjectControls(f.form, 2).activeBox->setChecked(false);
-        QStringList shownAtStop;
+        qint64 framesAtStop = -1;
         f.duringDraw(7, [&] {
-            for (int k = 1; k <= 4; ++k)
-                shownAtStop << f.number(k);
+            framesAtStop = f.form->drawFrameCount();
             f.form->Button2Click();
         });
         f.form->Button1Click();
+        QCOMPARE(f.form->drawPassCount(), 7);   // no pass after STOP
+        // The stepped waits take no time: the first pass was shown, the others
+        // fell within the same refresh, until STOP showed the last one.
+        QVERIFY(framesAtStop >= 1 && framesAtStop < 7);
+
+        RandomSource random;
+        QStringList lastPass;
+        for (int pass = 1; pass <= 7; ++pass) {
+            lastPass.clear();
+            for (int k = 1; k <= 4; ++k)
+                lastPass << (k == 2 ? QString() : QString::number(random.draw(10) + 1));
+        }
         QStringList after;
         for (int k = 1; k <= 4; ++k)
             after << f.number(k);
-        QCOMPARE(after, shownAtStop);
-        QVERIFY(after[1].isEmpty());
+        QCOMPARE(after, lastPass);
         // Layout C: one item per active subject, "-" for the inactive one.
         QCOMPARE(f.history(1), QStringList{after[0]});
         QCOMPARE(f.history(2), QStringList{QStringLiteral("-")});
-        for (int k = 1; k <= 4; ++k) {
-            if (k == 2)
-                continue;
-            const auto n = convertInteger(after[k - 1]);
-            QVERIFY(n && *n >= 1 && *n <= 10);
-        }
+        QCOMPARE(f.history(3), QStringList{after[2]});
         QVERIFY(f.history(5).isEmpty());
+    }
+
+    // With real time the numbers are shown at most once per refresh period of
+    // the screen (60 Hz when the screen does not say), while the passes keep
+    // their pace of one every 10 ms.
+    void numbersAreShownOncePerRefresh()
+    {
+        FormFixture f(Waiting::Real);
+        f.showGenerator(10);
+        const QScreen *screen = f.form->screen();
+        const double refresh = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60.0;
+        QElapsedTimer clock;
+        f.duringDraw(50, [&] { f.form->Button2Click(); });
+        clock.start();
+        f.form->Button1Click();
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        const qint64 frames = f.form->drawFrameCount();
+        QVERIFY2(frames <= seconds * refresh + 2, qPrintable(QStringLiteral("%1 frames in %2 s").arg(frames).arg(seconds)));
+        QVERIFY(frames >= 2);
+        QVERIFY(f.form->drawPassCount() > frames);
     }
 
     void historiesOfSeveralCycles_data()

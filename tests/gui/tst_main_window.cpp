@@ -1,6 +1,9 @@
 #include "support/form_fixture.h"
 
 #include <QAction>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -155,11 +158,98 @@ private slots:
         QCOMPARE(control<QStatusBar>(w, "StatusBar1")->height(), 23);
     }
 
+    // In a larger window the whole layout grows by one factor: panels, buttons,
+    // lists, fonts and the boxes of the check boxes, with the proportions kept.
+    void layoutGrowsUniformlyWithTheWindow_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("a tall window") << QSize(1500, 1400);
+        QTest::newRow("a wide window") << QSize(2000, 800);
+        QTest::newRow("3840x2160") << QSize(3840, 2160);
+    }
+
+    void layoutGrowsUniformlyWithTheWindow()
+    {
+        QFETCH(QSize, windowSize);
+        FormFixture f;
+        f.showGenerator(10);
+        TForm1 &w = *f.form;
+        w.resize(windowSize);
+        QTRY_COMPARE(w.size(), windowSize);
+        const double scale = w.layoutScale();
+        const int menuHeight = control<QMenuBar>(w, "MainMenu1")->height();
+        const double across = (windowSize.width() - 2) / 1110.0;
+        const double down = (windowSize.height() - menuHeight - 2) / 604.0;
+        const bool widthLimits = across <= down;
+        QCOMPARE(scale, std::min(across, down));
+
+        auto scaled = [scale](int design) { return qRound(design * scale); };
+        const QRect panel10 = subjectControls(w, 10).panel->geometry();
+        QCOMPARE(panel10.topLeft(), QPoint(scaled(512), scaled(465 - 25)));
+        QCOMPARE(panel10.size(), QSize(scaled(512 + 510) - scaled(512), scaled(465 - 25 + 89) - scaled(465 - 25)));
+        QCOMPARE(control<QPushButton>(w, "Button1")->height(), scaled(2 + 16 + 42) - scaled(2 + 16));
+        QCOMPARE(control<QPushButton>(w, "Button1")->font().pixelSize(), scaled(27));
+        QCOMPARE(subjectControls(w, 4).numberLabel->font().pixelSize(), scaled(53));
+        QCOMPARE(subjectControls(w, 4).historyList->font().pixelSize(), scaled(13));
+        QCOMPARE(control<QToolBar>(w, "ToolBar1")->height(), scaled(25));
+        QCOMPARE(control<QToolBar>(w, "ToolBar1")->iconSize(), QSize(scaled(16), scaled(16)));
+        QCOMPARE(control<QStatusBar>(w, "StatusBar1")->height(), scaled(23));
+        QStyleOptionButton box;
+        box.initFrom(subjectControls(w, 4).activeBox);
+        QCOMPARE(subjectControls(w, 4).activeBox->style()->pixelMetric(QStyle::PM_IndicatorWidth, &box,
+                                                                         subjectControls(w, 4).activeBox),
+                 qRound(QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth) * scale));
+
+        // The layout fills the window in the direction that limits it, without scroll bars.
+        const auto *area = control<QScrollArea>(w, "ScrollArea");
+        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        const QWidget *content = control<QWidget>(w, "Content");
+        const QRect used = subjectControls(w, 10).panel->geometry();
+        if (widthLimits)
+            QVERIFY(content->width() - scaled(1110) <= 2);
+        else
+            QVERIFY2(area->viewport()->height() - scaled(604 - 25 - 23) <= 3, qPrintable(QString::number(scale)));
+        QVERIFY(used.bottom() < content->height());
+    }
+
+    // Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the scale in steps from the one
+    // that fills the window, never below the design; the choice is remembered.
+    void zoomCommandsAreRemembered()
+    {
+        {
+            FormFixture f;
+            TForm1 &w = *f.form;
+            w.resize(1667, 906 + control<QMenuBar>(w, "MainMenu1")->height() + 2);
+            QTRY_COMPARE(w.layoutScale(), 1.5);
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::keySequence(&w, QKeySequence(QKeySequence::ZoomIn));
+            QCOMPARE(w.layoutScale(), 1.5 * 1.1);
+            control<QAction>(w, "ZoomOutItem")->trigger();
+            control<QAction>(w, "ZoomOutItem")->trigger();
+            QCOMPARE(w.layoutScale(), 1.5 * 0.9);
+            for (int i = 0; i < 10; ++i)
+                control<QAction>(w, "ZoomOutItem")->trigger();
+            QCOMPARE(w.layoutScale(), 1.0);   // 1.5 x 60 % would be below the design
+            QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+0")));
+            QCOMPARE(w.layoutScale(), 1.5);
+            control<QAction>(w, "ZoomInItem")->trigger();
+            QCOMPARE(control<QAction>(w, "ZoomInItem")->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+            QCOMPARE(control<QAction>(w, "ZoomFitItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+        }
+        TForm1 again;
+        again.resize(1667, 906 + control<QMenuBar>(again, "MainMenu1")->height() + 2);
+        again.show();
+        QTRY_COMPARE(again.layoutScale(), 1.5 * 1.1);
+    }
+
     void logoStaysInTheLowerRightCorner_data()
     {
         QTest::addColumn<QSize>("windowSize");
         QTest::newRow("small") << QSize(900, 500);
-        QTest::newRow("design") << QSize(1110, 660);
+        QTest::newRow("design") << QSize(1110, 604);
         QTest::newRow("large") << QSize(1600, 1000);
     }
 
@@ -168,11 +258,14 @@ private slots:
         QFETCH(QSize, windowSize);
         FormFixture f;
         f.form->resize(windowSize);
-        QTRY_COMPARE(control<QLabel>(f.form, "Image2")->size(), QSize(132, 150));
         const QWidget *content = control<QWidget>(f.form, "Content");
+        QTRY_COMPARE(f.form->size(), windowSize);
+        QApplication::processEvents();
+        const double scale = f.form->layoutScale();
+        QCOMPARE(control<QLabel>(f.form, "Image2")->size(), QSize(qRound(132 * scale), qRound(150 * scale)));
         QTRY_COMPARE(control<QLabel>(f.form, "Image2")->geometry().bottomRight(),
                      QPoint(content->width() - 1, content->height() - 1));
-        // The content keeps the design size and scrolls in a smaller window.
+        // The content keeps at least the design size and scrolls in a smaller window.
         QVERIFY(content->width() >= 1110);
     }
 

@@ -7,6 +7,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "app/view_settings.h"
+#include "results/question_memo.h"
 
 using namespace kvz;
 using namespace kvz::testing;
@@ -51,9 +55,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
 
         QCOMPARE(w->windowTitle(), QStringLiteral("Výsledky cyklu generovania"));
-        kvz::testing::verifyFixedCloseOnlyWindow(w, QSize(800, 629), kMoneyGreen);
-        if (QTest::currentTestFailed())
-            return;
+        QCOMPARE(w->size(), QSize(800, 629));
+        QCOMPARE(w->palette().color(QPalette::Window), kMoneyGreen);
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         const QPoint mainCentre = f.form->frameGeometry().center();
         QVERIFY2((w->frameGeometry().center() - mainCentre).manhattanLength() <= 40,
                  qPrintable(QStringLiteral("results window not centred on the main window")));
@@ -203,6 +207,113 @@ private slots:
         QCOMPARE(b.GroupBox->title(), caption);
         QCOMPARE(b.Label->text(), number);
         QCOMPARE(b.Memo->toPlainText(), memo);
+    }
+
+    // The whole stored text of a question shows, wrapped, never cut by its box,
+    // in a window of the designed size as on a projector's full screen.
+    void wholeQuestionShowsAtEverySize_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("smallestPixels");   // of the question texts
+
+        QTest::newRow("4 subjects, designed size") << 4 << QSize(800, 629) << 16;
+        QTest::newRow("10 subjects, designed size") << 10 << QSize(800, 629) << 9;
+        QTest::newRow("4 subjects, 1920x1080") << 4 << QSize(1920, 1080) << 28;
+        QTest::newRow("10 subjects, 1920x1080") << 10 << QSize(1920, 1080) << 18;
+        QTest::newRow("10 subjects, 3840x2160") << 10 << QSize(3840, 2160) << 36;
+        QTest::newRow("4 subjects, half the designed size") << 4 << QSize(400, 315) << 8;
+    }
+
+    void wholeQuestionShowsAtEverySize()
+    {
+        QFETCH(int, count);
+        QFETCH(QSize, size);
+        QFETCH(int, smallestPixels);
+
+        FormFixture f;
+        prepareDraw(f, count, "1111111111");
+        // 255 bytes, the most a slot holds: Slovak words with two-byte letters.
+        const QByteArray words = "Čo spôsobilo pád Veľkomoravskej ríše a aké následky mal pre ďalší vývoj "
+                                 "nášho územia v 10. storočí? ";
+        QByteArray question = (words + words + words).left(255);
+        while (question.size() > 0 && (static_cast<uchar>(question.back()) & 0xC0) == 0x80)
+            question.chop(1);
+        if (!question.isEmpty() && static_cast<uchar>(question.back()) >= 0xC0)
+            question.chop(1);
+        for (int j = 1; j <= count; ++j)
+            f.form->state().OTAZKYX.setText(j, j, question);
+        f.form->openResultsWindow();
+        TForm6 *w = openWindow<TForm6>(f.form, "Form6");
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->resize(size);
+        QTRY_COMPARE(w->size(), size);
+        settle(w);
+
+        int bottom = 0;
+        for (int j = 1; j <= count; ++j) {
+            const TForm6::Band &b = w->band(j);
+            QCOMPARE(b.Memo->toPlainText(), QString::fromUtf8(question));
+            QVERIFY2(!b.Memo->verticalScrollBar()->isVisible(), qPrintable(QString::number(b.Memo->font().pixelSize())));
+            QVERIFY2(b.Memo->font().pixelSize() >= smallestPixels, qPrintable(QString::number(b.Memo->font().pixelSize())));
+            // The text is as large as fits: one pixel more would not.
+            QFont larger = b.Memo->font();
+            larger.setPixelSize(larger.pixelSize() + 1);
+            QVERIFY(!b.Memo->fits(b.Memo->toPlainText(), larger, b.Memo->maximumViewportSize())
+                    || b.Memo->font().pixelSize() >= qRound(16 * qMin(size.width() / 800.0, size.height() / 629.0)
+                                                            * qMax(1.0, qMin(size.width() / 800.0, size.height() / 629.0))));
+            bottom = b.GroupBox->geometry().bottom();
+        }
+        // Every band in the window, none cut off at the bottom.
+        QVERIFY(bottom < w->height());
+        QVERIFY(w->band(count).Memo->geometry().right() < w->width());
+    }
+
+    // F11 toggles the whole screen, Esc closes the window; the size and the
+    // full-screen state the user left it in are where the next one opens.
+    void fullScreenAndEscapeAreRemembered()
+    {
+        view_settings::ResultsWindowShape remembered;
+        {
+            FormFixture f;
+            prepareDraw(f, 2, "1111111111");
+            f.form->openResultsWindow();
+            TForm6 *w = openWindow<TForm6>(f.form, "Form6");
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QCOMPARE(w->size(), QSize(800, 629));   // the designed size the first time
+            QVERIFY(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+            QVERIFY(w->maximumSize().width() > 800);
+            w->resize(1000, 700);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::keyClick(w, Qt::Key_F11);
+            QTRY_VERIFY(w->isFullScreen());
+            QPointer<TForm6> closing = w;
+            QTest::keyClick(w, Qt::Key_Escape);
+            QTRY_VERIFY(!closing);
+            QVERIFY(f.form->isEnabled());
+            remembered = view_settings::resultsWindow();
+        }
+        QVERIFY(remembered.fullScreen);
+        QCOMPARE(remembered.size, QSize(1000, 700));
+
+        FormFixture f;   // puts back the designed shape; the remembered one is given again
+        view_settings::setResultsWindow(remembered);
+        prepareDraw(f, 2, "1111111111");
+        f.form->openResultsWindow();
+        TForm6 *w = openWindow<TForm6>(f.form, "Form6");
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->isFullScreen());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_F11);
+        QTRY_VERIFY(!w->isFullScreen());
+        QTRY_COMPARE(w->size(), QSize(1000, 700));
+        w->close();
+        remembered = view_settings::resultsWindow();
+        QVERIFY(!remembered.fullScreen);
+        QCOMPARE(remembered.size, QSize(1000, 700));
+        view_settings::setResultsWindow({});
     }
 
     void stopOpensTheWindowUntilItIsClosed()

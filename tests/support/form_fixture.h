@@ -1,6 +1,9 @@
 #pragma once
 
 #include "window/tform1.h"
+#include "app/layout_scale.h"
+#include "app/style_table.h"
+#include "app/view_settings.h"
 #include "support/scripted_prompts.h"
 #include "support/scripted_waits.h"
 #include "support/window_controls.h"
@@ -30,11 +33,21 @@ inline void typeInto(QLineEdit *edit, const QString &text)
 // How the window's commands wait: stepped by the test, or for real time.
 enum class Waiting { Scripted, Real };
 
+// A main window that draws its layout as designed, whose results window opens
+// at its designed size: the zoom and the results window's size another test
+// chose and the program remembered are put back first.
+inline std::unique_ptr<TForm1> windowAsDesigned()
+{
+    view_settings::setLayoutZoom(layout_scale::kFitPercent);
+    view_settings::setResultsWindow({});
+    return std::make_unique<TForm1>();
+}
+
 // A main window on the offscreen platform whose dialogs are answered by a
 // script, and whose waits return at once unless real time is asked for.
 struct FormFixture
 {
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    std::unique_ptr<TForm1> form = windowAsDesigned();
     ScriptedPrompts *prompts = nullptr;
     ScriptedWaits *waits = nullptr;   // null with real waits
 
@@ -48,7 +61,8 @@ struct FormFixture
             waits = steps.get();
             form->setWaits(std::move(steps));
         }
-        form->resize(1200, 760);
+        // The designed size: the layout is drawn as designed, at scale 1.
+        form->resize(style::kDesignClientSize);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }

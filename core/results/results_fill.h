@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSize>
+
+namespace kvz {
+
+// How the results window's bands fill its client area. The window is designed
+// for one size; when the user makes it larger (maximized, full screen) or
+// smaller, the bands keep their share of the height, the question texts their
+// share of the width, and the fonts grow with the smaller of the two factors.
+struct ResultsFill
+{
+    double across = 1;        // width / designed width
+    double down = 1;          // height / designed height
+    double uniform = 1;       // the smaller of the two: for fonts
+    int bandHeight = 0;       // each visible band; the stacked bands never exceed the height
+    double numberPoints = 0;  // the drawn number
+    // How much larger than designed a question text may grow when it fits its
+    // box: as much as the window in a designed-size window, more in a larger
+    // one, so that a question reads from the back of a room.
+    double textGrowth = 1;
+};
+
+// For 1..10 visible bands in a client area of `client`, the window being
+// designed for `design`; 0 visible bands (or more than 10) leave the window as
+// laid out and give the factors only.
+ResultsFill resultsFill(QSize client, QSize design, int visibleBands);
+
+} // namespace kvz

@@ -1,0 +1,95 @@
+#include "results/question_memo.h"
+
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace kvz {
+
+namespace {
+
+// Below this a text is no longer read from a seat; a longer text scrolls.
+constexpr int kSmallestPixels = 8;
+
+} // namespace
+
+QuestionMemo::QuestionMemo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    document()->setDocumentMargin(2);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void QuestionMemo::setFontRange(const QFont &design, double growth)
+{
+    m_design = design;
+    m_growth = growth;
+    fitFont();
+}
+
+void QuestionMemo::setQuestion(const QString &text)
+{
+    setPlainText(text);
+    fitFont();
+}
+
+bool QuestionMemo::fits(const QString &text, const QFont &font, QSize box) const
+{
+    // The text edit's own layout keeps a margin around the text, and shows a
+    // scroll bar unless the last line ends a margin and a pixel above the bottom.
+    const qreal margin = document()->documentMargin();
+    const qreal width = box.width() - 2 * margin - 2;
+    if (width <= 0)
+        return false;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal height = 2 * margin;
+    for (const QString &paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+    return height + margin + 2 <= box.height();
+}
+
+void QuestionMemo::fitFont()
+{
+    if (m_design.pixelSize() <= 0)
+        return;
+    const QSize box = maximumViewportSize();
+    const int largest = std::max(kSmallestPixels, static_cast<int>(std::lround(m_design.pixelSize() * m_growth)));
+    const QString text = toPlainText();
+    QFont font = m_design;
+    // The largest size that fits, by halving the range of sizes.
+    int low = kSmallestPixels, high = largest, best = kSmallestPixels;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        font.setPixelSize(middle);
+        if (text.isEmpty() || fits(text, font, box)) {
+            best = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    font.setPixelSize(best);
+    if (font != this->font())
+        setFont(font);
+}
+
+void QuestionMemo::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    fitFont();
+}
+
+} // namespace kvz
