@@ -5,7 +5,7 @@
 // times; the figures are medians.
 #include "window/program_start.h"
 #include "window/tform1.h"
-#include "app/ui_texts.h"
+#include "app/application_identity.h"
 #include "bench/support/process_figures.h"
 #include "bench/support/window_setup.h"
 
@@ -86,7 +86,7 @@ void fillScreen(QWidget &window)
 // fonts, Slovak texts, main window, then the look for generators left behind.
 int runProgram(int argc, char *argv[], int reportFd)
 {
-    QApplication::setApplicationName(text::kApplicationTitle);
+    setApplicationIdentity();
     QApplication application(argc, argv);
     prepareApplication(application);
     TForm1 form;

@@ -9,7 +9,7 @@ packages=(
   xvfb xauth imagemagick poppler-utils
   fonts-dejavu-core fonts-liberation
   clang-14 libclang-rt-14-dev
-  desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file
+  desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file lintian
 )
 
 missing=()

@@ -13,20 +13,23 @@ namespace {
 
 namespace tx = command_line_text;
 
-// Options QGuiApplication and QApplication take for themselves; they are
-// accepted here and left in argv for QApplication to remove.
-struct QtOption
+// The program's own options, in the order --help lists them. One more option
+// is one more row here and, when it ends the program, one more action.
+struct ProgramOption
 {
-    const char *name;
-    bool takesValue;
+    QStringList names;
+    QString description;
+    CommandLine::Action action;
 };
-constexpr QtOption kQtOptions[] = {
-    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
-    {"display", true},   {"geometry", true},  {"style", true},  {"stylesheet", true},
-    {"qmljsdebugger", true}, {"reverse", false}, {"widgetcount", false}, {"nograb", false},
-    {"dograb", false},   {"sync", false},
-};
+
+const QList<ProgramOption> &programOptions()
+{
+    static const QList<ProgramOption> options = {
+        {{QStringLiteral("h"), QStringLiteral("help")}, tx::kHelpDescription, CommandLine::Action::PrintHelp},
+        {{QStringLiteral("v"), QStringLiteral("version")}, tx::kVersionDescription, CommandLine::Action::PrintVersion},
+    };
+    return options;
+}
 
 // The option as the user wrote it: "-x", "--xyz" or "-xyz=1" for the name "x"/"xyz".
 QString asWritten(const QString &name, const QStringList &arguments)
@@ -49,6 +52,11 @@ QString quotedList(const QStringList &names, const QStringList &arguments)
     return quoted.join(QStringLiteral(", "));
 }
 
+QString programName(const QStringList &arguments)
+{
+    return arguments.isEmpty() ? QStringLiteral("kvz") : QFileInfo(arguments.first()).fileName();
+}
+
 CommandLine refuse(const QString &program, const QString &what)
 {
     CommandLine result;
@@ -58,61 +66,126 @@ CommandLine refuse(const QString &program, const QString &what)
     return result;
 }
 
+QString optionNames(const QStringList &names)
+{
+    QStringList written;
+    for (const QString &name : names)
+        written << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    return written.join(QStringLiteral(", "));
+}
+
+// Two columns: the names (or the argument) and the description.
+QString helpRow(const QString &left, const QString &description)
+{
+    constexpr int kColumn = 17;
+    return QStringLiteral("  ") + left.leftJustified(kColumn - 2 - 1) + u' ' + description + u'\n';
+}
+
 QString helpText(const QString &program)
 {
-    const QString options = QStringLiteral("  -h, --help     %1\n  -v, --version  %2\n")
-                                .arg(tx::kHelpDescription, tx::kVersionDescription);
-    const QString arguments = QStringLiteral("  %1          %2\n").arg(tx::kFileArgument, tx::kFileDescription);
+    QString options;
+    for (const ProgramOption &option : programOptions())
+        options += helpRow(optionNames(option.names), option.description);
+    const QString arguments = helpRow(tx::kFileArgument, tx::kFileDescription);
     return tx::kHelp.arg(program, options, arguments);
+}
+
+// The parser knows the program's options only; Qt's are unknown to it.
+struct Reading
+{
+    QCommandLineParser parser;
+    QList<QCommandLineOption> options;
+    bool parsed = false;
+
+    explicit Reading(const QStringList &arguments)
+    {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const ProgramOption &option : programOptions()) {
+            options.append(QCommandLineOption(option.names, option.description));
+            parser.addOption(options.last());
+        }
+        parser.addPositionalArgument(tx::kFileArgument, tx::kFileDescription);
+        parsed = parser.parse(arguments);
+    }
+
+    // The first option set that ends the program, in the order of the table.
+    const ProgramOption *endingOption() const
+    {
+        for (qsizetype i = 0; i < options.size(); ++i) {
+            if (parser.isSet(options.at(i)))
+                return &programOptions().at(i);
+        }
+        return nullptr;
+    }
+};
+
+CommandLine answerEndingOption(const ProgramOption &option, const QString &program)
+{
+    CommandLine result;
+    result.action = option.action;
+    if (option.action == CommandLine::Action::PrintHelp)
+        result.output = helpText(program);
+    else if (option.action == CommandLine::Action::PrintVersion)
+        result.output = tx::kVersion.arg(QString::fromLatin1(identity::kVersion));
+    return result;
+}
+
+CommandLine refuseParseError(const Reading &reading, const QStringList &arguments)
+{
+    const QString program = programName(arguments);
+    const QStringList unknown = reading.parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return refuse(program, tx::kUnknownOption.arg(asWritten(unknown.first(), arguments)));
+    if (unknown.size() > 1)
+        return refuse(program, tx::kUnknownOptions.arg(quotedList(unknown, arguments)));
+    // The only other failure: an option that takes a value ended the line.
+    return refuse(program, tx::kMissingValue.arg(arguments.last()));
+}
+
+CommandLine decide(const Reading &reading, const QStringList &arguments)
+{
+    if (const ProgramOption *option = reading.endingOption())
+        return answerEndingOption(*option, programName(arguments));
+    if (!reading.parsed)
+        return refuseParseError(reading, arguments);
+    CommandLine result;
+    const QStringList files = reading.parser.positionalArguments();
+    if (files.size() > 1)
+        return refuse(programName(arguments), tx::kTooManyFiles.arg(files.size()));
+    if (!files.isEmpty())
+        result.file = files.first();
+    return result;
 }
 
 } // namespace
 
+CommandLine parseCommandLineBeforeQt(const QStringList &arguments, bool windowSystemAtHand)
+{
+    const Reading reading(arguments);
+    if (windowSystemAtHand && !reading.parser.unknownOptionNames().isEmpty() && !reading.endingOption()) {
+        CommandLine result;
+        result.action = CommandLine::Action::LeaveToQt;
+        return result;
+    }
+    return decide(reading, arguments);
+}
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
-    const QString program = arguments.isEmpty() ? QStringLiteral("kvz") : QFileInfo(arguments.first()).fileName();
+    return decide(Reading(arguments), arguments);
+}
 
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tx::kHelpDescription);
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, tx::kVersionDescription);
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const QtOption &qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
-                                  qt.takesValue ? QStringLiteral("value") : QString());
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+bool windowSystemNamed(const QStringList &arguments)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
     }
-    parser.addPositionalArgument(tx::kFileArgument, tx::kFileDescription);
-
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (unknown.size() == 1)
-            return refuse(program, tx::kUnknownOption.arg(asWritten(unknown.first(), arguments)));
-        if (unknown.size() > 1)
-            return refuse(program, tx::kUnknownOptions.arg(quotedList(unknown, arguments)));
-        // The only other failure: an option that takes a value ended the line.
-        return refuse(program, tx::kMissingValue.arg(arguments.last()));
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform"))
+            return true;
     }
-
-    CommandLine result;
-    if (parser.isSet(help)) {
-        result.action = CommandLine::Action::PrintHelp;
-        result.output = helpText(program);
-        return result;
-    }
-    if (parser.isSet(version)) {
-        result.action = CommandLine::Action::PrintVersion;
-        result.output = tx::kVersion.arg(QString::fromLatin1(identity::kVersion));
-        return result;
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
-        return refuse(program, tx::kTooManyFiles.arg(files.size()));
-    if (!files.isEmpty())
-        result.file = files.first();
-    return result;
+    return false;
 }
 
 int answerCommandLine(const CommandLine &commandLine)

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,7 +93,8 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
         fileName = previousName;
         window->setWindowTitle(previousTitle);
         m_window.setStatusText(2, text::kStatusSaveFailed);
-        m_window.prompts().error(window, text::kSaveFailed.arg(failedName, written.reason, whatSaveLeft(written.left)));
+        m_window.prompts().error(window, text::kSaveFailed.arg(QDir::toNativeSeparators(failedName), written.reason,
+                                                               whatSaveLeft(written.left), written.advice));
         return SaveOutcome::Failed;
     }
 

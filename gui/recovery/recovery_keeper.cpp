@@ -58,7 +58,7 @@ bool RecoveryKeeper::offer(const QString &id)
                                                                    QDir::toNativeSeparators(aside)));
         return false;
     }
-    const QString when = dateDashTimeText(read.note.written.toLocalTime());
+    const QString when = slovakMomentText(read.note.written.toLocalTime());
     const QString name = read.note.fileName.isEmpty() ? text::kDefaultFileName : read.note.fileName;
     if (m_window.prompts().question(&m_window.widget(), text::kAskRestore.arg(when, name))) {
         if (!m_store.adopt(id))
@@ -82,7 +82,7 @@ void RecoveryKeeper::restore(const RecoveryReadResult &read)
     m_window.widget().setWindowTitle(text::kTitlePrefix + (read.note.fileName.isEmpty() ? text::kDefaultFileName
                                                                             : read.note.fileName));
     m_files.applyRecord(read.record);
-    m_window.setStatusText(1, text::kStatusRestoredMoment.arg(dateDashTimeText(read.note.written.toLocalTime())));
+    m_window.setStatusText(1, text::kStatusRestoredMoment.arg(slovakMomentText(read.note.written.toLocalTime())));
     m_window.setStatusText(2, text::kStatusRestored);
 }
 

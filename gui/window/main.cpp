@@ -1,9 +1,10 @@
+#include "app/application_identity.h"
 #include "app/command_line.h"
 #include "window/program_start.h"
 #include "window/tform1.h"
-#include "app/ui_texts.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 namespace {
 
@@ -20,12 +21,18 @@ QStringList argumentList(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     // --help, --version and mistakes are answered before the window system is touched.
-    const kvz::CommandLine commandLine = kvz::parseCommandLine(argumentList(argc, argv));
-    if (commandLine.action != kvz::CommandLine::Action::Run)
+    const QStringList arguments = argumentList(argc, argv);
+    kvz::CommandLine commandLine = kvz::parseCommandLineBeforeQt(arguments, kvz::windowSystemNamed(arguments));
+    if (commandLine.endsProgram())
         return kvz::answerCommandLine(commandLine);
 
-    QApplication::setApplicationName(kvz::text::kApplicationTitle);
+    kvz::setApplicationIdentity();
     QApplication application(argc, argv);
+    // QApplication took out the options of Qt (-style, -name, -title, ...); what is left is the program's.
+    commandLine = kvz::parseCommandLine(QCoreApplication::arguments());
+    if (commandLine.endsProgram())
+        return kvz::answerCommandLine(commandLine);
+    kvz::moveOldDataFolder(kvz::oldDataFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     kvz::prepareApplication(application);
 
     TForm1 form;

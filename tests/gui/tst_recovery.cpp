@@ -109,7 +109,7 @@ void TestRecovery::killedAfterStopIsRestored()
     QVERIFY(host.waitForFinished());
     QCOMPARE(host.exitStatus(), QProcess::CrashExit);
 
-    const QString folder = home.filePath(QStringLiteral("data/") + text::kApplicationTitle);
+    const QString folder = home.filePath(QStringLiteral("data/Tarvelon/zelmaro-kvz"));
     QCOMPARE(recoveryFiles(folder).size(), 1);
 
     FormFixture f;
