@@ -74,11 +74,15 @@ QString optionNames(const QStringList &names)
     return written.join(QStringLiteral(", "));
 }
 
-// Two columns: the names (or the argument) and the description.
+// Two columns: the names (or the argument) and the description, whose lines
+// after the first start in the description's column too.
 QString helpRow(const QString &left, const QString &description)
 {
     constexpr int kColumn = 17;
-    return QStringLiteral("  ") + left.leftJustified(kColumn - 2 - 1) + u' ' + description + u'\n';
+    const QString indent(kColumn, u' ');
+    QString row = QStringLiteral("  ") + left.leftJustified(kColumn - 2 - 1) + u' ';
+    row += description.split(u'\n').join(u'\n' + indent);
+    return row + u'\n';
 }
 
 QString helpText(const QString &program)

@@ -6,8 +6,9 @@
 namespace kvz::command_line_text {
 
 inline const QString kFileArgument = QStringLiteral("SÚBOR");
+// One line of --help each.
 inline const QString kFileDescription = QStringLiteral(
-    "Súbor generátora (.kvz), ktorý sa otvorí po spustení. Naraz sa dá otvoriť jeden súbor.");
+    "Súbor generátora (.kvz), ktorý sa otvorí po spustení.\nNaraz sa dá otvoriť jeden súbor.");
 inline const QString kHelpDescription = QStringLiteral("Vypíše tento prehľad možností a skončí.");
 inline const QString kVersionDescription = QStringLiteral("Vypíše verziu programu a skončí.");
 

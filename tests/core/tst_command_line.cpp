@@ -79,10 +79,10 @@ void TestCommandLine::parse()
 void TestCommandLine::helpNamesEveryOption()
 {
     const QString help = parseCommandLine({QStringLiteral("kvz"), QStringLiteral("--help")}).output;
-    for (const char *part : {"  -h, --help       Vypíše tento prehľad možností a skončí.\n",
-                             "  -v, --version    Vypíše verziu programu a skončí.\n",
-                             "  SÚBOR            Súbor generátora (.kvz)",
-                             "Naraz sa dá otvoriť jeden súbor.",
+    for (const char *part : {"  -h, --help     Vypíše tento prehľad možností a skončí.\n",
+                             "  -v, --version  Vypíše verziu programu a skončí.\n",
+                             "  SÚBOR          Súbor generátora (.kvz), ktorý sa otvorí po spustení.\n"
+                             "                 Naraz sa dá otvoriť jeden súbor.\n",
                              "  kvz 'Maturita 2026.kvz'\n", "-style"})
         QVERIFY2(help.contains(QString::fromUtf8(part)), part);
     QVERIFY(help.endsWith(u'\n'));

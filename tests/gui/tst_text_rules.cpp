@@ -25,6 +25,7 @@ namespace {
 
 enum class Kind {
     Message,   // a whole sentence or several: ends with "." or "?"
+    Columns,   // a message laid out in columns by blanks (--help)
     Label,     // a caption, a name for screen readers, a line of a document
 };
 
@@ -75,13 +76,14 @@ QList<Row> commandLineTexts()
         return parseCommandLine(QStringList{QStringLiteral("kvz")} + arguments).output;
     };
     return {
-        {"--help", Kind::Message, said({QStringLiteral("--help")})},
+        {"--help", Kind::Columns, said({QStringLiteral("--help")})},
         {"--version", Kind::Label, said({QStringLiteral("--version")})},
         {"unknown option", Kind::Message, said({QStringLiteral("--nieco")})},
         {"unknown options", Kind::Message, said({QStringLiteral("--a"), QStringLiteral("-b")})},
         {"two files", Kind::Message, said({QStringLiteral("a.kvz"), QStringLiteral("b.kvz")})},
         {"missing value", Kind::Message, tx::kError.arg(QStringLiteral("kvz"), tx::kMissingValue.arg(QStringLiteral("--x")))},
-        {"file argument", Kind::Message, tx::kFileDescription},
+        {"file argument", Kind::Message, tx::kFileDescription.section(u'\n', 0, 0)},
+        {"file argument", Kind::Message, tx::kFileDescription.section(u'\n', 1)},
         {"help option", Kind::Message, tx::kHelpDescription},
         {"version option", Kind::Message, tx::kVersionDescription},
     };
@@ -97,8 +99,8 @@ QList<Row> windowTexts()
         {"clock panel name", Kind::Label, kClockPanelName},
         {"saved panel name", Kind::Label, kSavedPanelName},
         {"message panel name", Kind::Label, kMessagePanelName},
-        {"print not started", Kind::Message, kPrintNotStarted},
-        {"print not finished", Kind::Message, kPrintNotFinished},
+        {"print not started", Kind::Message, kPrintNotStarted + u' ' + kPrinterHint},
+        {"print not finished", Kind::Message, kPrintNotFinished + QStringLiteral("\n\n") + kPrintFileHint.arg(kPath)},
     };
 }
 
@@ -176,7 +178,7 @@ void TestTextRules::rules()
     QFETCH(int, kind);
     QFETCH(QString, text);
 
-    if (Kind(kind) == Kind::Message) {
+    if (Kind(kind) != Kind::Label) {
         const QString end = text.trimmed();
         QVERIFY2(end.endsWith(u'.') || end.endsWith(u'?'), qPrintable(text));
         QVERIFY2(!end.endsWith(QStringLiteral("..")) || end.endsWith(QStringLiteral("...")), qPrintable(text));
@@ -186,7 +188,8 @@ void TestTextRules::rules()
     QVERIFY2(!text.contains(QStringLiteral("čísiel"), Qt::CaseInsensitive), qPrintable(text));
     QVERIFY2(!text.contains(u'"'), qPrintable(text));
     static const QRegularExpression doubledBlank(QStringLiteral("\\S  +\\S"));
-    QVERIFY2(!doubledBlank.match(text).hasMatch(), qPrintable(text));
+    if (Kind(kind) != Kind::Columns)
+        QVERIFY2(!doubledBlank.match(text).hasMatch(), qPrintable(text));
     // A sentence quoted into another keeps one full stop: "(… nezmestí.)." is wrong.
     QVERIFY2(!text.contains(QStringLiteral(".).")) && !text.contains(QStringLiteral(".)\n")), qPrintable(text));
 }
