@@ -166,12 +166,17 @@ CommandLine decide(const Reading &reading, const QStringList &arguments)
 CommandLine parseCommandLineBeforeQt(const QStringList &arguments, bool windowSystemAtHand)
 {
     const Reading reading(arguments);
-    if (windowSystemAtHand && !reading.parser.unknownOptionNames().isEmpty() && !reading.endingOption()) {
+    const bool unknownOptions = !reading.parser.unknownOptionNames().isEmpty();
+    if (windowSystemAtHand && unknownOptions && !reading.endingOption()) {
         CommandLine result;
         result.action = CommandLine::Action::LeaveToQt;
         return result;
     }
-    return decide(reading, arguments);
+    CommandLine result = decide(reading, arguments);
+    // The option may well be Qt's: say why it counts for nothing here.
+    if (result.action == CommandLine::Action::Refuse && unknownOptions)
+        result.output += tx::kNoWindowSystem;
+    return result;
 }
 
 CommandLine parseCommandLine(const QStringList &arguments)

@@ -35,6 +35,10 @@ inline const QString kError = QStringLiteral("%1: %2\nPrehľad možností vypí�
 inline const QString kUnknownOption = QStringLiteral("Neznáma možnosť „%1“.");
 inline const QString kUnknownOptions = QStringLiteral("Neznáme možnosti %1.");
 inline const QString kMissingValue = QStringLiteral("Možnosti „%1“ chýba hodnota.");
+// After a refusal of options without a window system.
+inline const QString kNoWindowSystem = QStringLiteral(
+    "Bez grafického prostredia program pozná iba --help a --version; "
+    "štandardné možnosti programov Qt (napríklad -style) platia len pre jeho okno.\n");
 // %1 how many files were given.
 inline const QString kTooManyFiles = QStringLiteral(
     "Naraz sa dá otvoriť iba jeden súbor generátora, zadali ste %1.");

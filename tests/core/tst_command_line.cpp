@@ -121,6 +121,9 @@ void TestCommandLine::beforeQt()
     QCOMPARE(result.action, action);
     QCOMPARE(result.file, file);
     QCOMPARE(result.endsProgram(), action != Action::Run && action != Action::LeaveToQt);
+    // Refused options without a window system: the user learns why Qt's count for nothing.
+    if (action == Action::Refuse && !windowSystem)
+        QVERIFY2(result.output.contains(QStringLiteral("Bez grafického prostredia")), qPrintable(result.output));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

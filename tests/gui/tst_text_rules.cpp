@@ -79,6 +79,8 @@ QList<Row> commandLineTexts()
         {"--help", Kind::Columns, said({QStringLiteral("--help")})},
         {"--version", Kind::Label, said({QStringLiteral("--version")})},
         {"unknown option", Kind::Message, said({QStringLiteral("--nieco")})},
+        {"unknown option, no window system", Kind::Message,
+         parseCommandLineBeforeQt({QStringLiteral("kvz"), QStringLiteral("-style"), QStringLiteral("fusion")}, false).output},
         {"unknown options", Kind::Message, said({QStringLiteral("--a"), QStringLiteral("-b")})},
         {"two files", Kind::Message, said({QStringLiteral("a.kvz"), QStringLiteral("b.kvz")})},
         {"missing value", Kind::Message, tx::kError.arg(QStringLiteral("kvz"), tx::kMissingValue.arg(QStringLiteral("--x")))},
