@@ -164,6 +164,8 @@ void TestTextRules::rules_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
     int n = 0;
+    // One group per texts table; a new table (the recovery's, say) is one more
+    // function of rows in this list.
     for (const QList<Row> &group : {saveAndOpenMessages(), commandLineTexts(), windowTexts(), informationTexts(),
                                     desktopTexts()}) {
         for (const Row &row : group) {
