@@ -22,7 +22,7 @@ struct FileWriteResult
     bool ok = false;
     QString reason;   // why it failed
     FileLeftOnDisk left = FileLeftOnDisk::Nothing;   // when it failed
-    QString advice;   // when it failed: what the user can do, a whole sentence
+    QString advice = QString();   // when it failed: what the user can do, a whole sentence
 };
 
 // Writes `bytes` as the whole content of `path`. They go to a temporary file
