@@ -14,12 +14,14 @@ namespace {
 namespace tx = command_line_text;
 
 // The program's own options, in the order --help lists them. One more option
-// is one more row here and, when it ends the program, one more action.
+// is one more row here and, when it ends the program, one more action; an
+// option with a value names it, and the value comes back in `file`.
 struct ProgramOption
 {
     QStringList names;
     QString description;
     CommandLine::Action action;
+    QString valueName = {};
 };
 
 const QList<ProgramOption> &programOptions()
@@ -66,12 +68,13 @@ CommandLine refuse(const QString &program, const QString &what)
     return result;
 }
 
-QString optionNames(const QStringList &names)
+QString optionNames(const ProgramOption &option)
 {
     QStringList written;
-    for (const QString &name : names)
+    for (const QString &name : option.names)
         written << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-    return written.join(QStringLiteral(", "));
+    const QString names = written.join(QStringLiteral(", "));
+    return option.valueName.isEmpty() ? names : names + u' ' + option.valueName;
 }
 
 // Two columns: the names (or the argument) and the description, whose lines
@@ -89,7 +92,7 @@ QString helpText(const QString &program)
 {
     QString options;
     for (const ProgramOption &option : programOptions())
-        options += helpRow(optionNames(option.names), option.description);
+        options += helpRow(optionNames(option), option.description);
     const QString arguments = helpRow(tx::kFileArgument, tx::kFileDescription);
     return tx::kHelp.arg(program, options, arguments);
 }
@@ -105,28 +108,32 @@ struct Reading
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         for (const ProgramOption &option : programOptions()) {
-            options.append(QCommandLineOption(option.names, option.description));
+            options.append(QCommandLineOption(option.names, option.description, option.valueName));
             parser.addOption(options.last());
         }
         parser.addPositionalArgument(tx::kFileArgument, tx::kFileDescription);
         parsed = parser.parse(arguments);
     }
 
-    // The first option set that ends the program, in the order of the table.
-    const ProgramOption *endingOption() const
+    // The index of the first option set that ends the program, in the order
+    // of the table; -1 when none is.
+    qsizetype endingOption() const
     {
         for (qsizetype i = 0; i < options.size(); ++i) {
             if (parser.isSet(options.at(i)))
-                return &programOptions().at(i);
+                return i;
         }
-        return nullptr;
+        return -1;
     }
 };
 
-CommandLine answerEndingOption(const ProgramOption &option, const QString &program)
+CommandLine answerEndingOption(const Reading &reading, qsizetype index, const QString &program)
 {
+    const ProgramOption &option = programOptions().at(index);
     CommandLine result;
     result.action = option.action;
+    if (!option.valueName.isEmpty())
+        result.file = reading.parser.value(reading.options.at(index));
     if (option.action == CommandLine::Action::PrintHelp)
         result.output = helpText(program);
     else if (option.action == CommandLine::Action::PrintVersion)
@@ -148,8 +155,8 @@ CommandLine refuseParseError(const Reading &reading, const QStringList &argument
 
 CommandLine decide(const Reading &reading, const QStringList &arguments)
 {
-    if (const ProgramOption *option = reading.endingOption())
-        return answerEndingOption(*option, programName(arguments));
+    if (const qsizetype option = reading.endingOption(); option >= 0)
+        return answerEndingOption(reading, option, programName(arguments));
     if (!reading.parsed)
         return refuseParseError(reading, arguments);
     CommandLine result;
@@ -167,7 +174,7 @@ CommandLine parseCommandLineBeforeQt(const QStringList &arguments, bool windowSy
 {
     const Reading reading(arguments);
     const bool unknownOptions = !reading.parser.unknownOptionNames().isEmpty();
-    if (windowSystemAtHand && unknownOptions && !reading.endingOption()) {
+    if (windowSystemAtHand && unknownOptions && reading.endingOption() < 0) {
         CommandLine result;
         result.action = CommandLine::Action::LeaveToQt;
         return result;

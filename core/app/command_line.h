@@ -20,7 +20,7 @@ struct CommandLine
         LeaveToQt,      // options the program does not know: read again once QApplication took its own
     };
     Action action = Action::Run;
-    QString file;       // Run: the generator file to open after start-up, or empty
+    QString file;       // Run: the generator file to open after start-up, or empty; an option's value
     QString output;     // PrintHelp, PrintVersion: for standard output; Refuse: for standard error
     int exitCode = 0;   // for the actions that end the program at once
 
