@@ -6,6 +6,7 @@
 // times; the figures are medians with their range.
 #include "window/program_start.h"
 #include "window/tform1.h"
+#include "app/application_identity.h"
 #include "app/generator_constants.h"
 #include "app/layout_scale.h"
 #include "app/style_table.h"
@@ -92,7 +93,7 @@ void fillScreen(QWidget &window)
 // fonts, Slovak texts, main window, then the look for generators left behind.
 int runProgram(int argc, char *argv[], int reportFd)
 {
-    QApplication::setApplicationName(text::kApplicationTitle);
+    setApplicationIdentity();
     QApplication application(argc, argv);
     prepareApplication(application);
     TForm1 form;

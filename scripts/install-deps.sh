@@ -9,11 +9,11 @@ windows=
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools libgl-dev
-  xvfb xauth imagemagick poppler-utils
+  xvfb xauth imagemagick poppler-utils openbox xdotool
   fonts-dejavu-core fonts-liberation
   clang-14 libclang-rt-14-dev
   libzip-dev
-  desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file
+  desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file lintian
 )
 
 # --windows: also what `make windows` needs: MinGW-w64, NSIS, Wine, the icon

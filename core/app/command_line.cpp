@@ -13,20 +13,26 @@ namespace {
 
 namespace tx = command_line_text;
 
-// Options QGuiApplication and QApplication take for themselves; they are
-// accepted here and left in argv for QApplication to remove.
-struct QtOption
+// The program's own options, in the order --help lists them. One more option
+// is one more row here and, when it ends the program, one more action; an
+// option with a value names it, and the value comes back in `file`.
+struct ProgramOption
 {
-    const char *name;
-    bool takesValue;
+    QStringList names;
+    QString description;
+    CommandLine::Action action;
+    QString valueName = {};
 };
-constexpr QtOption kQtOptions[] = {
-    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
-    {"display", true},   {"geometry", true},  {"style", true},  {"stylesheet", true},
-    {"qmljsdebugger", true}, {"reverse", false}, {"widgetcount", false}, {"nograb", false},
-    {"dograb", false},   {"sync", false},
-};
+
+const QList<ProgramOption> &programOptions()
+{
+    static const QList<ProgramOption> options = {
+        {{QStringLiteral("h"), QStringLiteral("help")}, tx::kHelpDescription, CommandLine::Action::PrintHelp},
+        {{QStringLiteral("v"), QStringLiteral("version")}, tx::kVersionDescription, CommandLine::Action::PrintVersion},
+        {{QStringLiteral("verify")}, tx::kVerifyDescription, CommandLine::Action::Verify, tx::kFileArgument},
+    };
+    return options;
+}
 
 // The option as the user wrote it: "-x", "--xyz" or "-xyz=1" for the name "x"/"xyz".
 QString asWritten(const QString &name, const QStringList &arguments)
@@ -49,6 +55,11 @@ QString quotedList(const QStringList &names, const QStringList &arguments)
     return quoted.join(QStringLiteral(", "));
 }
 
+QString programName(const QStringList &arguments)
+{
+    return arguments.isEmpty() ? QStringLiteral("kvz") : QFileInfo(arguments.first()).fileName();
+}
+
 CommandLine refuse(const QString &program, const QString &what)
 {
     CommandLine result;
@@ -58,71 +69,144 @@ CommandLine refuse(const QString &program, const QString &what)
     return result;
 }
 
+QString optionNames(const ProgramOption &option)
+{
+    QStringList written;
+    for (const QString &name : option.names)
+        written << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    const QString names = written.join(QStringLiteral(", "));
+    return option.valueName.isEmpty() ? names : names + u' ' + option.valueName;
+}
+
+// Two columns: the names (or the argument) and the description, whose lines
+// after the first start in the description's column too.
+QString helpRow(const QString &left, const QString &description)
+{
+    constexpr int kColumn = 17;
+    const QString indent(kColumn, u' ');
+    QString row = QStringLiteral("  ") + left.leftJustified(kColumn - 2 - 1) + u' ';
+    row += description.split(u'\n').join(u'\n' + indent);
+    return row + u'\n';
+}
+
 QString helpText(const QString &program)
 {
-    const QString options = QStringLiteral("  -h, --help     %1\n  -v, --version  %2\n  --verify %3\n                 %4\n")
-                                .arg(tx::kHelpDescription, tx::kVersionDescription, tx::kFileArgument,
-                                     tx::kVerifyDescription);
-    const QString arguments = QStringLiteral("  %1          %2\n").arg(tx::kFileArgument, tx::kFileDescription);
+    QString options;
+    for (const ProgramOption &option : programOptions())
+        options += helpRow(optionNames(option), option.description);
+    const QString arguments = helpRow(tx::kFileArgument, tx::kFileDescription);
     return tx::kHelp.arg(program, options, arguments);
+}
+
+// The parser knows the program's options only; Qt's are unknown to it.
+struct Reading
+{
+    QCommandLineParser parser;
+    QList<QCommandLineOption> options;
+    bool parsed = false;
+
+    explicit Reading(const QStringList &arguments)
+    {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const ProgramOption &option : programOptions()) {
+            options.append(QCommandLineOption(option.names, option.description, option.valueName));
+            parser.addOption(options.last());
+        }
+        parser.addPositionalArgument(tx::kFileArgument, tx::kFileDescription);
+        parsed = parser.parse(arguments);
+    }
+
+    // The index of the first option set that ends the program, in the order
+    // of the table; -1 when none is.
+    qsizetype endingOption() const
+    {
+        for (qsizetype i = 0; i < options.size(); ++i) {
+            if (parser.isSet(options.at(i)))
+                return i;
+        }
+        return -1;
+    }
+};
+
+CommandLine answerEndingOption(const Reading &reading, qsizetype index, const QString &program)
+{
+    const ProgramOption &option = programOptions().at(index);
+    CommandLine result;
+    result.action = option.action;
+    if (!option.valueName.isEmpty())
+        result.file = reading.parser.value(reading.options.at(index));
+    if (option.action == CommandLine::Action::PrintHelp)
+        result.output = helpText(program);
+    else if (option.action == CommandLine::Action::PrintVersion)
+        result.output = tx::kVersion.arg(QString::fromLatin1(identity::kVersion));
+    return result;
+}
+
+CommandLine refuseParseError(const Reading &reading, const QStringList &arguments)
+{
+    const QString program = programName(arguments);
+    const QStringList unknown = reading.parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return refuse(program, tx::kUnknownOption.arg(asWritten(unknown.first(), arguments)));
+    if (unknown.size() > 1)
+        return refuse(program, tx::kUnknownOptions.arg(quotedList(unknown, arguments)));
+    // The only other failure: an option that takes a value ended the line.
+    return refuse(program, tx::kMissingValue.arg(arguments.last()));
+}
+
+CommandLine decide(const Reading &reading, const QStringList &arguments)
+{
+    if (const qsizetype option = reading.endingOption(); option >= 0) {
+        if (programOptions().at(option).action == CommandLine::Action::Verify
+            && (!reading.parser.positionalArguments().isEmpty() || reading.parser.values(reading.options.at(option)).size() > 1))
+            return refuse(programName(arguments), tx::kVerifyOneFile);
+        return answerEndingOption(reading, option, programName(arguments));
+    }
+    if (!reading.parsed)
+        return refuseParseError(reading, arguments);
+    CommandLine result;
+    const QStringList files = reading.parser.positionalArguments();
+    if (files.size() > 1)
+        return refuse(programName(arguments), tx::kTooManyFiles.arg(files.size()));
+    if (!files.isEmpty())
+        result.file = files.first();
+    return result;
 }
 
 } // namespace
 
+CommandLine parseCommandLineBeforeQt(const QStringList &arguments, bool windowSystemAtHand)
+{
+    const Reading reading(arguments);
+    const bool unknownOptions = !reading.parser.unknownOptionNames().isEmpty();
+    if (windowSystemAtHand && unknownOptions && reading.endingOption() < 0) {
+        CommandLine result;
+        result.action = CommandLine::Action::LeaveToQt;
+        return result;
+    }
+    CommandLine result = decide(reading, arguments);
+    // The option may well be Qt's: say why it counts for nothing here.
+    if (result.action == CommandLine::Action::Refuse && unknownOptions)
+        result.output += tx::kNoWindowSystem;
+    return result;
+}
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
-    const QString program = arguments.isEmpty() ? QStringLiteral("kvz") : QFileInfo(arguments.first()).fileName();
+    return decide(Reading(arguments), arguments);
+}
 
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tx::kHelpDescription);
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, tx::kVersionDescription);
-    const QCommandLineOption verify(QStringLiteral("verify"), tx::kVerifyDescription, tx::kFileArgument);
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(verify);
-    for (const QtOption &qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
-                                  qt.takesValue ? QStringLiteral("value") : QString());
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+bool windowSystemNamed(const QStringList &arguments)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
     }
-    parser.addPositionalArgument(tx::kFileArgument, tx::kFileDescription);
-
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (unknown.size() == 1)
-            return refuse(program, tx::kUnknownOption.arg(asWritten(unknown.first(), arguments)));
-        if (unknown.size() > 1)
-            return refuse(program, tx::kUnknownOptions.arg(quotedList(unknown, arguments)));
-        // The only other failure: an option that takes a value ended the line.
-        return refuse(program, tx::kMissingValue.arg(arguments.last()));
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform"))
+            return true;
     }
-
-    CommandLine result;
-    if (parser.isSet(help)) {
-        result.action = CommandLine::Action::PrintHelp;
-        result.output = helpText(program);
-        return result;
-    }
-    if (parser.isSet(version)) {
-        result.action = CommandLine::Action::PrintVersion;
-        result.output = tx::kVersion.arg(QString::fromLatin1(identity::kVersion));
-        return result;
-    }
-    const QStringList files = parser.positionalArguments();
-    if (parser.isSet(verify)) {
-        if (!files.isEmpty() || parser.values(verify).size() > 1)
-            return refuse(program, tx::kVerifyOneFile);
-        result.action = CommandLine::Action::Verify;
-        result.file = parser.value(verify);
-        return result;
-    }
-    if (files.size() > 1)
-        return refuse(program, tx::kTooManyFiles.arg(files.size()));
-    if (!files.isEmpty())
-        result.file = files.first();
-    return result;
+    return false;
 }
 
 int answerCommandLine(const CommandLine &commandLine)

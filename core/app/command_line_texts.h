@@ -6,31 +6,44 @@
 namespace kvz::command_line_text {
 
 inline const QString kFileArgument = QStringLiteral("SÚBOR");
-inline const QString kFileDescription = QStringLiteral("súbor generátora (.kvz), ktorý sa otvorí po spustení");
-inline const QString kHelpDescription = QStringLiteral("vypíše tento návod a skončí");
-inline const QString kVersionDescription = QStringLiteral("vypíše verziu programu a skončí");
-inline const QString kVerifyDescription =
-    QStringLiteral("overí súbor generátora podľa jeho denníka a skončí (0 – všetko platí, 1 – neplatí)");
-inline const QString kVerifyOneFile = QStringLiteral("možnosť „--verify“ overuje práve jeden súbor generátora");
+// One line of --help each.
+inline const QString kFileDescription = QStringLiteral(
+    "Súbor generátora (.kvz), ktorý sa otvorí po spustení.\nNaraz sa dá otvoriť jeden súbor.");
+inline const QString kHelpDescription = QStringLiteral("Vypíše tento prehľad možností a skončí.");
+inline const QString kVersionDescription = QStringLiteral("Vypíše verziu programu a skončí.");
+inline const QString kVerifyOneFile = QStringLiteral("Možnosť „--verify“ overuje práve jeden súbor generátora.");
+inline const QString kVerifyDescription = QStringLiteral(
+    "Overí súbor generátora podľa jeho denníka a skončí\n(0 – všetko platí, 1 – neplatí).");
 
 // %1 the program's name as started, %2 the table of options, %3 the argument line.
 inline const QString kHelp = QStringLiteral(
     "Použitie: %1 [možnosti] [SÚBOR]\n"
-    "Zelmaro KVZ – náhodný výber čísiel skúšobných otázok.\n"
+    "Zelmaro KVZ – náhodný výber čísel skúšobných otázok.\n"
     "\n"
     "Možnosti:\n"
     "%2"
     "\n"
     "Argumenty:\n"
-    "%3");
+    "%3"
+    "\n"
+    "Príklad – názov súboru s medzerou sa píše v apostrofoch:\n"
+    "  %1 'Maturita 2026.kvz'\n"
+    "\n"
+    "Program prijíma aj štandardné možnosti programov Qt, napríklad -style, -name alebo -title.\n");
 // %1 the version.
 inline const QString kVersion = QStringLiteral("Zelmaro KVZ %1\n");
 
-// %1 the program's name as started, %2 what was wrong.
-inline const QString kError = QStringLiteral("%1: %2\nZoznam možností vypíše: %1 --help\n");
-inline const QString kUnknownOption = QStringLiteral("neznáma možnosť „%1“");
-inline const QString kUnknownOptions = QStringLiteral("neznáme možnosti %1");
-inline const QString kMissingValue = QStringLiteral("možnosti „%1“ chýba hodnota");
-inline const QString kTooManyFiles = QStringLiteral("zadajte najviac jeden súbor generátora, nie %1");
+// %1 the program's name as started, %2 what was wrong (a whole sentence).
+inline const QString kError = QStringLiteral("%1: %2\nPrehľad možností vypíše príkaz „%1 --help“.\n");
+inline const QString kUnknownOption = QStringLiteral("Neznáma možnosť „%1“.");
+inline const QString kUnknownOptions = QStringLiteral("Neznáme možnosti %1.");
+inline const QString kMissingValue = QStringLiteral("Možnosti „%1“ chýba hodnota.");
+// After a refusal of options without a window system.
+inline const QString kNoWindowSystem = QStringLiteral(
+    "Bez grafického prostredia program pozná iba --help a --version; "
+    "štandardné možnosti programov Qt (napríklad -style) platia len pre jeho okno.\n");
+// %1 how many files were given.
+inline const QString kTooManyFiles = QStringLiteral(
+    "Naraz sa dá otvoriť iba jeden súbor generátora, zadali ste %1.");
 
 } // namespace kvz::command_line_text

@@ -40,4 +40,10 @@ QString dateDashTimeText(const QDateTime &moment, const QLocale &locale)
     return shortDateText(moment.date(), locale) + QStringLiteral("  -  ") + longTimeText(moment.time(), locale);
 }
 
+QString slovakMomentText(const QDateTime &moment)
+{
+    // Digits only, so no locale's month names or order can creep in.
+    return QLocale::c().toString(moment, QStringLiteral("d. M. yyyy 'o' H:mm:ss"));
+}
+
 } // namespace kvz

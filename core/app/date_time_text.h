@@ -19,4 +19,8 @@ QString longTimeFormatWithoutZone(const QLocale &locale);
 // date + "  -  " + time, as the clock and the "Uložené: " stamp show it.
 QString dateDashTimeText(const QDateTime &moment, const QLocale &locale = QLocale::system());
 
+// A moment in the program's own sentences, Slovak whatever the system's
+// locale: "14. 12. 2026 o 7:20:59".
+QString slovakMomentText(const QDateTime &moment);
+
 } // namespace kvz

@@ -10,7 +10,6 @@ namespace kvz::text {
 // Window and panels
 inline const QString kTitle = QStringLiteral("Zelmaro KVZ");
 inline const QString kTitlePrefix = QStringLiteral("Zelmaro KVZ - ");
-inline const QString kApplicationTitle = QStringLiteral("Zelmaro kvz");
 inline const QString kSettingsPanel = QStringLiteral(" Nastavenie ");
 inline const QString kGenerationPanel = QStringLiteral(" Generovanie ");
 inline const QString kCountPanel = QStringLiteral(" Počet predmetov ");

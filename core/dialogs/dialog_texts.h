@@ -53,6 +53,9 @@ inline const QStringList kAboutLines = {
     QStringLiteral("generovaných otázok."),
 };
 
+// Where the backups are, as the terms of use name it for a user of Linux.
+inline const QString kBackupFolderShown = QStringLiteral("~/.local/share/Tarvelon/zelmaro-kvz");
+
 // "mailto:" + the contact address + "?subject=Tarvelon Software"
 QString mailLink();
 

@@ -13,10 +13,10 @@ inline const QString kStatusOpening = QStringLiteral("Otváram súbor!");
 inline const QString kStatusOpened = QStringLiteral("Otvorenie skončené / pre spustenie stlač ŠTART!");
 
 // %1 the file's full path, %2 the reason, %3 what became of the file on disk
-// (one of the kSaveLeft... texts).
+// (one of the kSaveLeft... texts), %4 what the user can do (a kAdvice... text).
 inline const QString kSaveFailed = QStringLiteral(
     "Súbor sa nepodarilo uložiť:\n%1\n\nPríčina: %2\n\n%3"
-    "Uložte generátor pod iným názvom alebo na iné miesto.");
+    "Generátor zostáva otvorený v programe a nič z neho sa nestratilo. %4");
 inline const QString kSaveLeftUnchanged = QStringLiteral("Súbor na disku zostal taký, aký bol. ");
 inline const QString kSaveLeftNothing = QStringLiteral("Na disku sa nič nezmenilo. ");
 inline const QString kSaveLeftDamaged = QStringLiteral(
@@ -29,15 +29,26 @@ inline const QString kSaveLeftDamagedKept = QStringLiteral(
 inline const QString kOpenFailed = QStringLiteral(
     "Súbor sa nepodarilo otvoriť:\n%1\n\nPríčina: %2\n\nZo súboru sa nič nenačítalo.");
 
-// Status panel 2 after a failed Save or Open.
-inline const QString kStatusSaveFailed = QStringLiteral("Uloženie zlyhalo!");
-inline const QString kStatusOpenFailed = QStringLiteral("Otvorenie zlyhalo!");
+// What the user can do after a failed Save.
+inline const QString kAdviceDiskFull = QStringLiteral(
+    "Uvoľnite miesto na disku alebo uložte generátor na iný disk, napríklad na kľúč USB.");
+inline const QString kAdviceNoFolder = QStringLiteral(
+    "Pri ukladaní zvoľte priečinok, ktorý existuje.");
+inline const QString kAdviceElsewhere = QStringLiteral(
+    "Uložte generátor do priečinka, do ktorého môžete zapisovať, napríklad do svojho domovského priečinka.");
+inline const QString kAdviceOtherPlace = QStringLiteral("Skúste generátor uložiť na iné miesto.");
 
-// %1 the subject's Roman numeral, %2 its name, %3 the number of item slots of the file.
+// Status panel 2 after a failed Save or Open.
+inline const QString kStatusSaveFailed = QStringLiteral("Uloženie zlyhalo.");
+inline const QString kStatusOpenFailed = QStringLiteral("Otvorenie zlyhalo.");
+
+// %1 the subject's Roman numeral, %2 its name, %3 the number of items the file holds.
 inline const QString kHistoryTooLong = QStringLiteral(
     "Stav generátora sa neuložil.\n\n"
-    "História predmetu %1. (%2) je dlhšia, ako súbor generátora dokáže uchovať (%3 položiek).\n"
-    "Históriu vymaže tlačidlo CLEAR.");
+    "História predmetu %1. (%2) je dlhšia, ako súbor generátora dokáže uchovať (%3 položiek).\n\n"
+    "Aby sa vyžrebované čísla nestratili, vytlačte najprv protokol (Súbor – Tlač – Textový výstup) "
+    "a uschovajte ho spolu so súborom generátora, ktorý ste uložili naposledy. "
+    "Až potom históriu vymažte tlačidlom CLEAR a generátor uložte.");
 
 // A generator file open in another window.
 // %1 the file.
@@ -50,20 +61,26 @@ inline const QString kSaveRefusedOpenElsewhere = QStringLiteral(
 
 // Reasons of a file that opens but holds no usable record.
 inline const QString kReasonEmptyFile = QStringLiteral("súbor je prázdny, neobsahuje žiadny generátor.");
-// %1 the file's size, %2 the size of one record, both in bytes.
 inline const QString kReasonPartialRecord = QStringLiteral(
-    "súbor končí neúplným záznamom generátora (dĺžka %1 bajtov nie je násobkom %2 bajtov).");
-
+    "súbor nemá dĺžku súboru generátora; je neúplný, poškodený alebo to nie je súbor generátora.");
 
 // Reasons the program names itself.
 inline const QString kReasonMissing = QStringLiteral("súbor neexistuje.");
 inline const QString kReasonFolder = QStringLiteral("je to priečinok, nie súbor generátora.");
 inline const QString kReasonNotRegular = QStringLiteral(
-    "nie je to obyčajný súbor (ale napríklad zariadenie alebo rúra), generátor sa z neho čítať nedá.");
-inline const QString kReasonAccessDenied = QStringLiteral("prístup k súboru nie je povolený.");
+    "nie je to bežný súbor, ale napríklad zariadenie; generátor sa z neho čítať nedá.");
+inline const QString kReasonReadDenied = QStringLiteral("nemáte povolenie čítať tento súbor.");
+inline const QString kReasonWriteDenied = QStringLiteral(
+    "nemáte povolenie zapisovať do tohto priečinka alebo prepísať tento súbor.");
+// %1 the folder.
+inline const QString kReasonNoFolder = QStringLiteral("priečinok „%1“ neexistuje.");
+inline const QString kReasonReadOnly = QStringLiteral(
+    "disk alebo priečinok je určený len na čítanie, nedá sa naň zapisovať.");
 inline const QString kReasonDiskFull = QStringLiteral("disk je plný, súbor sa naň nezmestí.");
 inline const QString kReasonNoRoomForOldContent = QStringLiteral(
     "súbor by sa musel prepísať priamo na mieste a jeho doterajší obsah sa nepodarilo najprv zálohovať.");
-inline const QString kReasonWriteFailed = QStringLiteral("zápis na disk sa nepodaril.");
+// Without a full stop: the system's words may follow in parentheses.
+inline const QString kReasonWriteFailed = QStringLiteral("zápis na disk sa nepodaril");
+inline const QString kReasonReadFailed = QStringLiteral("súbor sa nepodarilo prečítať");
 
 } // namespace kvz::text

@@ -1,5 +1,6 @@
 #include "files/generator_file.h"
 
+#include "files/file_problem.h"
 #include "files/file_texts.h"
 #include "files/record_codec.h"
 #include "files/record_layout.h"
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QScopeGuard>
-#include <QStorageInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -44,12 +44,6 @@ qint64 readUpTo(QFile &file, char *out, qint64 size)
 
 // ---- writing
 
-bool diskLacksRoom(const QString &folder, qint64 needed)
-{
-    const QStorageInfo storage(folder);
-    return storage.isValid() && storage.bytesAvailable() < needed;
-}
-
 // A file that may be written in a folder that allows no new file (the temporary
 // one) is rewritten in place, but only when the disk has room for all of it:
 // the old content is gone once the rewriting starts.
@@ -60,13 +54,12 @@ bool mayRewriteInPlace(const QFileInfo &target, qint64 size)
     return !diskLacksRoom(target.absolutePath(), size - target.size());
 }
 
-QString writeFailureReason(const QSaveFile &file, const QFileInfo &target, qint64 size)
+FileProblem writeFailure(const QSaveFile &file, const QFileInfo &target, qint64 size, int error)
 {
     // Qt counts a short write as a success; the next write finds the full disk.
-    if (file.error() == QFileDevice::ResourceError || diskLacksRoom(target.absolutePath(), size))
-        return text::kReasonDiskFull;
-    const QString reason = file.errorString();
-    return reason.isEmpty() ? text::kReasonWriteFailed : reason;
+    if (file.error() == QFileDevice::ResourceError)
+        error = ENOSPC;
+    return writeProblem(target, size, error, file.errorString());
 }
 
 // ---- reading
@@ -89,9 +82,9 @@ QString openFailureReason(int error)
         return text::kReasonMissing;
     case EACCES:
     case EPERM:
-        return text::kReasonAccessDenied;
+        return text::kReasonReadDenied;
     default:
-        return qt_error_string(error);
+        return readProblemReason(error, qt_error_string(error));
     }
 }
 
@@ -137,7 +130,7 @@ QString sizeReason(qint64 size)
     if (size == 0)
         return text::kReasonEmptyFile;
     if (size % kRecordSize != 0)
-        return text::kReasonPartialRecord.arg(size).arg(kRecordSize);
+        return text::kReasonPartialRecord;
     return {};
 }
 
@@ -159,16 +152,17 @@ FileWriteResult writeFile(const QString &path, QByteArrayView bytes, InPlace inP
     QSaveFile file(path);
     bool inPlace = false;
     if (!file.open(QIODevice::WriteOnly)) {
-        const QString reason = file.errorString();
+        const int error = errno;
+        const FileProblem problem = writeProblem(target, bytes.size(), error, file.errorString());
         if (inPlacePolicy == InPlace::Never || !mayRewriteInPlace(target, bytes.size()))
-            return {false, reason, untouched};
+            return {false, problem.reason, untouched, problem.advice};
         // The old content goes where a rewrite cut off cannot reach it first.
         if (guard && !guard->keepOldContent(path, bytes))
-            return {false, text::kReasonNoRoomForOldContent, untouched};
+            return {false, text::kReasonNoRoomForOldContent, untouched, problem.advice};
         // QSaveFile writes in place only when the temporary file is refused.
         file.setDirectWriteFallback(true);
         if (!file.open(QIODevice::WriteOnly))
-            return {false, reason, untouched};
+            return {false, problem.reason, untouched, problem.advice};
         inPlace = true;
     }
     const FileLeftOnDisk left = inPlace ? FileLeftOnDisk::MaybeDamaged : untouched;
@@ -176,23 +170,29 @@ FileWriteResult writeFile(const QString &path, QByteArrayView bytes, InPlace inP
     qint64 written = 0;
     while (written < bytes.size()) {
         writeStep();
+        errno = 0;
         const qint64 n = file.write(bytes.data() + written, qMin(kPiece, bytes.size() - written));
         if (n <= 0)
             break;
         written += n;
     }
     if (written < bytes.size()) {
-        const QString reason = writeFailureReason(file, target, bytes.size());
+        const int error = errno;
+        const FileProblem problem = writeFailure(file, target, bytes.size(), error);
         file.cancelWriting();
-        return {false, reason, left};
+        return {false, problem.reason, left, problem.advice};
     }
     writeStep();
-    if (!file.commit())
-        return {false, writeFailureReason(file, target, bytes.size()), left};
+    errno = 0;
+    if (!file.commit()) {
+        const int error = errno;
+        const FileProblem problem = writeFailure(file, target, bytes.size(), error);
+        return {false, problem.reason, left, problem.advice};
+    }
     writeStep();
     if (inPlace && guard)
         guard->rewritten(path);
-    return {true, {}, left};
+    return {true, {}, left, {}};
 }
 
 } // namespace
@@ -225,7 +225,7 @@ FileReadResult readGeneratorFile(const QString &path)
     const auto closeFile = qScopeGuard([fd] { closeDescriptor(fd); });
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        result.reason = file.errorString();
+        result.reason = readProblemReason(0, file.errorString());
         return result;
     }
     const qint64 size = regularFileSize(fd);
@@ -239,16 +239,16 @@ FileReadResult readGeneratorFile(const QString &path)
 
     QByteArray last(kRecordSize, Qt::Uninitialized);
     if (!file.seek(size - kRecordSize)) {
-        result.reason = file.errorString();
+        result.reason = readProblemReason(0, file.errorString());
         return result;
     }
     const qint64 got = readUpTo(file, last.data(), kRecordSize);
     if (got < 0) {
-        result.reason = file.errorString();
+        result.reason = readProblemReason(0, file.errorString());
         return result;
     }
     if (got < kRecordSize) {   // shortened while it was being read
-        result.reason = text::kReasonPartialRecord.arg(size - kRecordSize + got).arg(kRecordSize);
+        result.reason = text::kReasonPartialRecord;
         return result;
     }
     // One whole record always decodes.

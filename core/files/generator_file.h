@@ -9,8 +9,7 @@
 namespace kvz {
 
 // Writing and reading generator files as a whole. The reasons are meant for the
-// user: Slovak ones for what the program recognises (a full disk, a folder, a
-// device, a file that holds no usable record), the system's own words otherwise.
+// user, in the program's own words (files/file_problem.h).
 
 // What a failed write left on the disk.
 enum class FileLeftOnDisk {
@@ -24,6 +23,7 @@ struct FileWriteResult
     bool ok = false;
     QString reason;   // why it failed
     FileLeftOnDisk left = FileLeftOnDisk::Nothing;   // when it failed
+    QString advice = QString();   // when it failed: what the user can do, a whole sentence
 };
 
 // Writes `bytes` as the whole content of `path`. They go to a temporary file

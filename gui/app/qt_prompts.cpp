@@ -6,11 +6,15 @@
 #include "app/ui_texts.h"
 #include "journal/protocol_texts.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpacerItem>
 
 namespace kvz {
 
@@ -22,6 +26,26 @@ QString qtNameFilters(const QString &barSeparatedFilter)
         filters << parts[i].trimmed() + QStringLiteral(" (") + parts[i + 1] + u')';
     return filters.join(QStringLiteral(";;"));
 }
+
+namespace {
+
+void keepTitleReadable(QMessageBox &box)
+{
+    // A short message makes a narrow box, and the window manager cuts the title
+    // to fit: "Upozorne…edmet IX.". Room for the title, the frame's buttons and
+    // the icon keeps the subject readable. QMessageBox sizes itself from its
+    // grid, so the room is a spacer there.
+    constexpr int kFrameButtons = 160;
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 5 / 4 + kFrameButtons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+} // namespace
 
 bool QtPrompts::question(QWidget *parent, const QString &text, DefaultAnswer preselected)
 {
@@ -42,6 +66,8 @@ void QtPrompts::warning(QWidget *parent, const QString &text, const QString &tit
 {
     QMessageBox box(QMessageBox::Warning, title.isEmpty() ? text::kWarningCaption : title, text, QMessageBox::Ok,
                     parent);
+    if (!title.isEmpty())
+        keepTitleReadable(box);
     box.exec();
 }
 

@@ -16,7 +16,15 @@
 namespace kvz {
 
 namespace {
+
 constexpr qint32 kShowNormal = 1;
+
+QStringList manualBases()
+{
+    return documentBases(QDir::currentPath(), QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation),
+                         QCoreApplication::applicationDirPath());
+}
+
 } // namespace
 
 InformationCommands::InformationCommands(WindowView &window, std::function<QString()> versionText)
@@ -48,6 +56,12 @@ void InformationCommands::openManual(const QString &document)
 {
     if (!m_window.mayRun(Command::Manual))
         return;
+    // The CHM manual exists for Windows only: where none is installed, the
+    // user is sent to the PDF one instead of a list of folders.
+    if (document == dialog_text::kManualChm && findDocument(document, dialog_text::kHelpFolder, manualBases()).code != 0) {
+        m_window.prompts().warning(&m_window.widget(), dialog_text::kNoChmManual);
+        return;
+    }
     ExecApp(document, QString(), dialog_text::kHelpFolder, kShowNormal);
 }
 
@@ -63,9 +77,7 @@ quint32 InformationCommands::ExecApp(const QString &FILENAME, const QString &PAR
 {
     Q_UNUSED(PARAMS);
     Q_UNUSED(SHOWCMD);
-    const QStringList bases = documentBases(QDir::currentPath(),
-                                            QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation),
-                                            QCoreApplication::applicationDirPath());
+    const QStringList bases = manualBases();
     const DocumentLookup document = findDocument(FILENAME, DEFAULTDIR, bases);
     if (document.code != 0) {
         QStringList searched;

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -100,7 +101,9 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
         fileName = previousName;
         window->setWindowTitle(previousTitle);
         m_window.setStatusText(2, text::kStatusSaveFailed);
-        m_window.prompts().error(window, text::kSaveFailed.arg(failedName, written.reason, whatSaveLeft(written.left, m_guard != nullptr)));
+        m_window.prompts().error(window, text::kSaveFailed.arg(QDir::toNativeSeparators(failedName), written.reason,
+                                                               whatSaveLeft(written.left, m_guard != nullptr),
+                                                               written.advice));
         return SaveOutcome::Failed;
     }
 

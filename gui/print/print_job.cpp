@@ -13,8 +13,8 @@ namespace {
 QString failureText(const QString &what, const QPrinter &printer)
 {
     if (printer.outputFileName().isEmpty())
-        return what;
-    return what + u'\n' + text::kPrintFileLabel + printer.outputFileName();
+        return what + u' ' + text::kPrinterHint;
+    return what + QStringLiteral("\n\n") + text::kPrintFileHint.arg(printer.outputFileName());
 }
 
 void setError(QString *error, const QString &text)

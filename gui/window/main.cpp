@@ -1,11 +1,12 @@
+#include "app/application_identity.h"
 #include "app/command_line.h"
 #include "window/program_arguments.h"
 #include "window/program_start.h"
 #include "window/tform1.h"
-#include "app/ui_texts.h"
 #include "journal/journal_verify.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdio>
 
 namespace {
@@ -21,21 +22,31 @@ int verify(const QString &file)
     return check.holds ? 0 : 1;
 }
 
+// What ends the program at once: a check, the help, the version or a mistake.
+int answer(const kvz::CommandLine &commandLine)
+{
+    kvz::useParentConsole();
+    if (commandLine.action == kvz::CommandLine::Action::Verify)
+        return verify(commandLine.file);
+    return kvz::answerCommandLine(commandLine);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // --help, --version, --verify and mistakes are answered before the window system is touched.
-    const kvz::CommandLine commandLine = kvz::parseCommandLine(kvz::programArguments(argc, argv));
-    if (commandLine.action != kvz::CommandLine::Action::Run) {
-        kvz::useParentConsole();
-        if (commandLine.action == kvz::CommandLine::Action::Verify)
-            return verify(commandLine.file);
-        return kvz::answerCommandLine(commandLine);
-    }
-
-    QApplication::setApplicationName(kvz::text::kApplicationTitle);
+    const QStringList arguments = kvz::programArguments(argc, argv);
+    kvz::CommandLine commandLine = kvz::parseCommandLineBeforeQt(arguments, kvz::windowSystemNamed(arguments));
+    if (commandLine.endsProgram())
+        return answer(commandLine);
+    kvz::setApplicationIdentity();
     QApplication application(argc, argv);
+    // QApplication took out the options of Qt (-style, -name, -title, ...); what is left is the program's.
+    commandLine = kvz::parseCommandLine(QCoreApplication::arguments());
+    if (commandLine.endsProgram())
+        return answer(commandLine);
+    kvz::moveOldDataFolder(kvz::oldDataFolder(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     kvz::prepareApplication(application);
 
     // The file as the file system names it, also when its name is not UTF-8.

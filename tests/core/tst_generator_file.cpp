@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -123,13 +124,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("pipe") << "fifo" << "nie je to obyčajný súbor";
-        QTest::newRow("link to a device") << "device" << "nie je to obyčajný súbor";
+        const QString wrongSize = QStringLiteral("súbor nemá dĺžku súboru generátora");
+        QTest::newRow("pipe") << "fifo" << "nie je to bežný súbor";
+        QTest::newRow("link to a device") << "device" << "nie je to bežný súbor";
         QTest::newRow("folder") << "folder" << "je to priečinok";
-        QTest::newRow("sparse 20 GiB") << "sparse" << "dĺžka 21474836480 bajtov nie je násobkom 5152352";
+        QTest::newRow("sparse 20 GiB") << "sparse" << wrongSize;
         QTest::newRow("empty file") << "empty" << "súbor je prázdny";
-        QTest::newRow("one byte short of a record") << "short" << "dĺžka 5152351 bajtov";
-        QTest::newRow("one byte more than a record") << "long" << "dĺžka 5152353 bajtov";
+        QTest::newRow("one byte short of a record") << "short" << wrongSize;
+        QTest::newRow("one byte more than a record") << "long" << wrongSize;
         QTest::newRow("missing file") << "missing" << "súbor neexistuje";
         QTest::newRow("link to nothing") << "dangling" << "súbor neexistuje";
     }
@@ -192,7 +194,7 @@ private slots:
         ::chmod(QFile::encodeName(path).constData(), 0600);
         const int code = runUnprivileged([&] {
             const FileReadResult read = readGeneratorFile(path);
-            return !read.ok && read.reason.contains(QStringLiteral("prístup k súboru nie je povolený")) ? 0 : 1;
+            return !read.ok && read.reason == QStringLiteral("nemáte povolenie čítať tento súbor.") ? 0 : 1;
         });
         if (code == 77)
             QSKIP("the tests run as root and cannot change to an unprivileged user");
@@ -238,6 +240,8 @@ private slots:
         const FileWriteResult written = writeGeneratorFile(path, recordBytes("Nový"));
         QVERIFY(!written.ok);
         QCOMPARE(written.reason, QStringLiteral("disk je plný, súbor sa naň nezmestí."));
+        // Another name on the same disk would not help.
+        QVERIFY2(written.advice.startsWith(QStringLiteral("Uvoľnite miesto na disku")), qPrintable(written.advice));
         QCOMPARE(written.left, older ? FileLeftOnDisk::Unchanged : FileLeftOnDisk::Nothing);
         QCOMPARE(disk.entries(), entries);
         if (older)
@@ -273,6 +277,59 @@ private slots:
         QVERIFY(readBytes(shared.file) == (fileWritable ? after : before));
         QCOMPARE(QDir(shared.folder).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("generator.kvz")});
+    }
+
+    // The usual refusals of the system are told in the program's own words,
+    // with what the user can do; nothing is left behind.
+    void refusedWritesAreNamed_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("no such folder") << "missing folder" << "priečinok „%1“ neexistuje."
+                                        << "Pri ukladaní zvoľte priečinok, ktorý existuje.";
+        QTest::newRow("read-only disk") << "read-only disk"
+                                        << "disk alebo priečinok je určený len na čítanie, nedá sa naň zapisovať."
+                                        << "Uložte generátor do priečinka, do ktorého môžete zapisovať";
+        QTest::newRow("folder of another user") << "foreign folder"
+                                                << "nemáte povolenie zapisovať do tohto priečinka alebo prepísať tento súbor."
+                                                << "Uložte generátor do priečinka, do ktorého môžete zapisovať";
+    }
+
+    void refusedWritesAreNamed()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, reason);
+        QFETCH(QString, advice);
+        QTemporaryDir dir;
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        QString folder = dir.filePath(QStringLiteral("nie je"));
+        std::unique_ptr<SmallDisk> disk;
+        if (where == QLatin1String("read-only disk")) {
+            disk = std::make_unique<SmallDisk>(kRecordSize * 2);
+            if (!disk->mounted() || !disk->makeReadOnly())
+                QSKIP("a small read-only file system cannot be mounted here (needs root)");
+            folder = QFileInfo(disk->filePath(QStringLiteral("x"))).absolutePath();
+        } else if (where == QLatin1String("foreign folder")) {
+            QVERIFY(QDir().mkpath(folder));
+            ::chmod(QFile::encodeName(folder).constData(), 0555);
+        }
+        const QString path = folder + QStringLiteral("/g.kvz");
+        const int code = runUnprivileged([&] {
+            const FileWriteResult written = writeGeneratorFile(path, recordBytes("Nový"));
+            if (written.ok)
+                return 1;
+            if (written.reason != (reason.contains(QStringLiteral("%1")) ? reason.arg(folder) : reason))
+                return 2;
+            if (!written.advice.startsWith(advice) || written.left != FileLeftOnDisk::Nothing)
+                return 3;
+            return 0;
+        });
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        if (code == 77)
+            QSKIP("the tests run as root and cannot change to an unprivileged user");
+        QCOMPARE(code, 0);
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     // Where a temporary file can be made, it is: a new file takes the old one's

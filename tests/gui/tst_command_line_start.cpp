@@ -93,6 +93,7 @@ private slots:
     void realProgramAnswers_data();
     void realProgramAnswers();
     void nameThatIsNotUtf8Opens();
+    void qtTakesItsOwnOptions();
 
 private:
     QTemporaryDir m_dir;
@@ -204,9 +205,11 @@ void TestCommandLineStart::realProgramAnswers_data()
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Použitie: kvz [možnosti] [SÚBOR]\n" << "";
     QTest::newRow("-h with a file") << QStringList{"-h", "x.kvz"} << 0 << "Použitie: kvz [možnosti] [SÚBOR]\n" << "";
     QTest::newRow("an unknown option") << QStringList{"--nezname"} << 2 << ""
-                                       << "kvz: neznáma možnosť „--nezname“\nZoznam možností vypíše: kvz --help\n";
+                                       << "kvz: Neznáma možnosť „--nezname“.\nPrehľad možností vypíše príkaz „kvz --help“.\n";
     QTest::newRow("two files") << QStringList{"a.kvz", "b.kvz"} << 2 << ""
-                               << "kvz: zadajte najviac jeden súbor generátora, nie 2\n";
+                               << "kvz: Naraz sa dá otvoriť iba jeden súbor generátora, zadali ste 2.\n";
+    QTest::newRow("Qt's options with --help") << QStringList{"-name", "x", "-title", "y", "-style", "fusion", "--help"}
+                                              << 0 << "Použitie: kvz [možnosti] [SÚBOR]\n" << "";
     QTest::newRow("--verify, all holds") << QStringList{"--verify", "overeny.kvz"} << 0
                                          << "Overujem súbor generátora „overeny.kvz“.\nDenník „overeny.kvz.dennik“" << "";
     QTest::newRow("--verify, a number edited") << QStringList{"--verify", "zmeneny.kvz"} << 1
@@ -214,7 +217,7 @@ void TestCommandLineStart::realProgramAnswers_data()
     QTest::newRow("--verify, no journal") << QStringList{"--verify", "skúška.kvz"} << 1
                                           << "Overujem súbor generátora „skúška.kvz“.\nDenník „skúška.kvz.dennik“ sa nenašiel." << "";
     QTest::newRow("--verify without a file") << QStringList{"--verify"} << 2 << ""
-                                             << "kvz: možnosti „--verify“ chýba hodnota\n";
+                                             << "kvz: Možnosti „--verify“ chýba hodnota.\n";
 }
 
 // The real program, with no window system at all: no display, no platform.
@@ -257,6 +260,25 @@ void TestCommandLineStart::nameThatIsNotUtf8Opens()
     QVERIFY(f.form->state().OPEN);
     QVERIFY(f.prompts->errors.isEmpty());
     ::unlink(raw.constData());
+}
+
+// With a platform, QApplication takes Qt's standard options out of the line
+// and the program judges only what is left: here one unknown option of its own.
+void TestCommandLineStart::qtTakesItsOwnOptions()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KVZ_EXECUTABLE),
+                  {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse"),
+                   QStringLiteral("-qwindowtitle"), QStringLiteral("Skúška"), QStringLiteral("--nezname")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), CommandLine::kUsageError);
+    const QString said = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(said.contains(QStringLiteral("kvz: Neznáma možnosť „--nezname“.\n")), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("-style")) && !said.contains(QStringLiteral("-reverse")), qPrintable(said));
 }
 
 QTEST_MAIN(TestCommandLineStart)

@@ -91,7 +91,13 @@ void TestManualCommands::menuItems()
     if (!opened.isEmpty())
         expected << QUrl::fromLocalFile(root.absoluteFilePath(opened));
     QCOMPARE(recorder->openedUrls, expected);
-    if (warned) {
+    if (warned && action == QStringLiteral("MenuItem20")) {
+        // No list of folders for the CHM manual: the user is sent to the PDF one.
+        QCOMPARE(recorder->warnings.size(), 1);
+        const QString &text = recorder->warnings.first();
+        QVERIFY2(text.contains(QStringLiteral("„Manuál PDF“")), qPrintable(text));
+        QVERIFY2(!text.contains(root.filePath(QStringLiteral("cwd"))), qPrintable(text));
+    } else if (warned) {
         QCOMPARE(recorder->warnings.size(), 1);
         const QString document = action == QStringLiteral("MenuItem19") ? QStringLiteral("KVZ_Manual.pdf")
                                                                           : QStringLiteral("KVZ_Manual.chm");

@@ -158,7 +158,7 @@ void TestRecovery::killedMidSessionIsRestoredExactly()
     QVERIFY(host.waitForFinished());
     QCOMPARE(host.exitStatus(), QProcess::CrashExit);
 
-    const QString folder = home.filePath(QStringLiteral("data/") + text::kApplicationTitle);
+    const QString folder = home.filePath(QStringLiteral("data/Tarvelon/zelmaro-kvz"));
     QCOMPARE(liveCopies(folder).size(), 1);
     const QString when = text::backupMomentText(readCopyFile(QDir(folder).filePath(liveCopies(folder).first())).copy.written);
 

@@ -389,7 +389,7 @@ private slots:
         QVERIFY(w.state().OPEN);
         QCOMPARE(f.history(1), QStringList{QStringLiteral("8")});
         QCOMPARE(w.statusText(1), QStringLiteral("Uložené: skôr"));
-        QCOMPARE(w.statusText(2), QStringLiteral("Uloženie zlyhalo!"));
+        QCOMPARE(w.statusText(2), QStringLiteral("Uloženie zlyhalo."));
         QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
         QCOMPARE(w.MENOSUBORUKVZ, remembered);
     }
@@ -413,6 +413,9 @@ private slots:
         const QString message = f.prompts->errors.constFirst();
         QVERIFY2(message.contains(QStringLiteral("Príčina: disk je plný")), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("Súbor na disku zostal taký, aký bol")), qPrintable(message));
+        // Another name on the same full disk would not help.
+        QVERIFY2(message.contains(QStringLiteral("Uvoľnite miesto na disku")) && !message.contains(QStringLiteral("názvom")),
+                 qPrintable(message));
         QVERIFY(readAll(path) == older);
         QCOMPARE(disk.entries(), QStringList{QStringLiteral("plný.kvz")});
     }
@@ -439,6 +442,9 @@ private slots:
         const QString message = f.prompts->warnings.constFirst();
         QVERIFY2(message.contains(QStringLiteral("III. (Chémia)")) && message.contains(QStringLiteral("500")),
                  qPrintable(message));
+        // The archive first: the protocol is printed before CLEAR empties the history.
+        const qsizetype print = message.indexOf(QStringLiteral("vytlačte"));
+        QVERIFY2(print >= 0 && print < message.indexOf(QStringLiteral("CLEAR")), qPrintable(message));
         QVERIFY(readAll(path) == older);
         QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
         QCOMPARE(subjectControls(w, 3).historyList->count(), 501);
@@ -669,9 +675,9 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing file") << "missing" << "súbor neexistuje";
-        QTest::newRow("partial record") << "partial" << "neúplným záznamom";
+        QTest::newRow("partial record") << "partial" << "je neúplný, poškodený";
         QTest::newRow("empty file") << "empty" << "prázdny";
-        QTest::newRow("pipe, no writer") << "fifo" << "nie je to obyčajný súbor";
+        QTest::newRow("pipe, no writer") << "fifo" << "nie je to bežný súbor";
         QTest::newRow("folder") << "folder" << "je to priečinok";
     }
 
@@ -710,7 +716,7 @@ private slots:
         // Nothing is open, and the window says so.
         QCOMPARE(w.MENOSUBORUKVZ, remembered);
         QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ"));
-        QCOMPARE(w.statusText(2), QStringLiteral("Otvorenie zlyhalo!"));
+        QCOMPARE(w.statusText(2), QStringLiteral("Otvorenie zlyhalo."));
         QVERIFY(w.statusText(1).isEmpty());
 
         // The program goes on: New opens a generator without a question.

@@ -6,7 +6,7 @@
 //
 // Usage: kvz_recovery_host [FILE]   (XDG_DATA_HOME and HOME name the data folder)
 #include "window/tform1.h"
-#include "app/ui_texts.h"
+#include "app/application_identity.h"
 #include "recovery/recovery_store.h"
 #include "support/recovery_snapshot.h"
 #include "support/form_fixture.h"
@@ -22,7 +22,7 @@ using namespace kvz::testing;
 
 int main(int argc, char *argv[])
 {
-    QApplication::setApplicationName(text::kApplicationTitle);
+    setApplicationIdentity();
     QApplication application(argc, argv);
     TForm1 form;
     auto prompts = std::make_unique<testing::ScriptedPrompts>();

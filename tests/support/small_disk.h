@@ -30,6 +30,12 @@ public:
     SmallDisk &operator=(const SmallDisk &) = delete;
 
     bool mounted() const { return m_mounted; }
+    // Turns the mounted disk read-only; false when that does not work.
+    bool makeReadOnly()
+    {
+        return m_mounted
+            && ::mount(nullptr, QFile::encodeName(m_path).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
     QString filePath(const QString &name) const { return m_path + u'/' + name; }
     QStringList entries() const { return QDir(m_path).entryList(QDir::Files | QDir::Hidden); }
 

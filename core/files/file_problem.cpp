@@ -1,0 +1,71 @@
+#include "files/file_problem.h"
+
+#include "files/file_texts.h"
+
+#include <QDir>
+#include <QStorageInfo>
+
+#include <cerrno>
+
+namespace kvz {
+
+namespace {
+
+// The system's own words as the last resort: without a trailing full stop,
+// in parentheses after the program's sentence.
+QString withSystemText(const QString &sentence, const QString &systemText)
+{
+    QString detail = systemText.trimmed();
+    while (detail.endsWith(u'.'))
+        detail.chop(1);
+    if (detail.isEmpty())
+        return sentence + u'.';
+    return sentence + QStringLiteral(" (") + detail + QStringLiteral(").");
+}
+
+bool isDiskFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+bool isAccessDenied(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+} // namespace
+
+bool diskLacksRoom(const QString &folder, qint64 needed)
+{
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.bytesAvailable() < needed;
+}
+
+FileProblem writeProblem(const QFileInfo &target, qint64 size, int error, const QString &systemText)
+{
+    const QString folder = target.absolutePath();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir() || error == ENOTDIR)
+        return {text::kReasonNoFolder.arg(QDir::toNativeSeparators(folder)), text::kAdviceNoFolder};
+    const QStorageInfo storage(folder);
+    if (error == EROFS || (storage.isValid() && storage.isReadOnly()))
+        return {text::kReasonReadOnly, text::kAdviceElsewhere};
+    if (isAccessDenied(error))
+        return {text::kReasonWriteDenied, text::kAdviceElsewhere};
+    if (isDiskFull(error) || diskLacksRoom(folder, size))
+        return {text::kReasonDiskFull, text::kAdviceDiskFull};
+    if (!folderInfo.isWritable() || (target.exists() && !target.isWritable()))
+        return {text::kReasonWriteDenied, text::kAdviceElsewhere};
+    return {withSystemText(text::kReasonWriteFailed, systemText), text::kAdviceOtherPlace};
+}
+
+QString readProblemReason(int error, const QString &systemText)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        return text::kReasonMissing;
+    if (isAccessDenied(error))
+        return text::kReasonReadDenied;
+    return withSystemText(text::kReasonReadFailed, systemText);
+}
+
+} // namespace kvz
