@@ -1,5 +1,6 @@
 #include "journal/journal_verify.h"
 
+#include "app/date_time_text.h"
 #include "app/ui_texts.h"
 #include "files/generator_file.h"
 #include "journal/journal_texts.h"
@@ -38,11 +39,6 @@ HistoryLists historyListsOf(const TGeneratorRecord &record)
             lists[static_cast<size_t>(k - 1)] << QString::fromUtf8(item);
     }
     return lists;
-}
-
-QString slovakMomentText(const QDateTime &moment)
-{
-    return moment.toString(QStringLiteral("d. M. yyyy H:mm:ss"));
 }
 
 JournalCheck checkAgainstJournal(const TGeneratorRecord &record, QByteArrayView fileBytes,

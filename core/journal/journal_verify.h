@@ -32,7 +32,5 @@ QString chainProblemText(const JournalReading &reading);
 // The history lists a record holds.
 HistoryLists historyListsOf(const TGeneratorRecord &record);
 
-// A moment in the user's words, whatever the system's language: "14. 6. 2026 9:31:07".
-QString slovakMomentText(const QDateTime &moment);
 
 } // namespace kvz

@@ -56,7 +56,7 @@ inline const QString kStatusGivenFileNotOpened = QStringLiteral(
 // %1 the copy, %2 the reason, %3 where it was put aside.
 inline const QString kRecoveryRefused = QStringLiteral(
     "Zálohu generátora nemožno použiť, lebo je poškodená:\n%1\n\n"
-    "Príčina: %2\n\nNič sa z nej nenačítalo. Záloha sa presunula do súboru:\n%3");
+    "Príčina: %2\n\nZáloha sa presunula do súboru:\n%3\n\nNič sa z nej nenačítalo.");
 
 // Shown for as long as copies cannot be written; %1 the reason.
 inline const QString kRecoveryFailing = QStringLiteral(

@@ -311,7 +311,7 @@ bool saveExamProtocolPdf(const QString &path, const ExamProtocol &protocol, cons
         QPainter painter;
         if (!painter.begin(&writer)) {
             if (error)
-                *error = text::kPrintNotStarted + u'\n' + text::kPrintFileLabel + path;
+                *error = text::kPrintNotStarted + QStringLiteral("\n\n") + text::kPrintFileHint.arg(path);
             return false;
         }
         paintExamProtocol(painter, writer, protocol, fileName);
@@ -321,7 +321,7 @@ bool saveExamProtocolPdf(const QString &path, const ExamProtocol &protocol, cons
     const bool whole = file.open(QIODevice::ReadOnly) && file.size() > 0
                        && (file.seek(std::max<qint64>(0, file.size() - 64)), file.readAll().contains("%%EOF"));
     if (!whole && error)
-        *error = text::kPrintNotFinished + u'\n' + text::kPrintFileLabel + path;
+        *error = text::kPrintNotFinished + QStringLiteral("\n\n") + text::kPrintFileHint.arg(path);
     return whole;
 }
 

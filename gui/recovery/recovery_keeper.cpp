@@ -304,7 +304,11 @@ bool RecoveryKeeper::openKeptCopy(const std::function<bool()> &closeGenerator)
 
 void RecoveryKeeper::reportFailure(const QString &reason)
 {
-    m_window.setLastingWarning(text::kRecoveryFailing.arg(reason));
+    // The reason stands in parentheses inside a sentence: without its own full stop.
+    QString inParentheses = reason;
+    while (inParentheses.endsWith(u'.'))
+        inParentheses.chop(1);
+    m_window.setLastingWarning(text::kRecoveryFailing.arg(inParentheses));
 }
 
 void RecoveryKeeper::reportWritten()

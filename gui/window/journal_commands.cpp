@@ -25,17 +25,18 @@ using namespace kvz;
 void TForm1::buildCandidateStrip()
 {
     auto *strip = named(new QWidget(Content), QStringLiteral("CandidatePanel"));
-    strip->setGeometry(style::kCandidateStrip.translated(0, -style::kToolBarHeight));
+    // Placed at the window's scale, like every other control of the layout.
+    m_layout.place(strip, style::kCandidateStrip.translated(0, -style::kToolBarHeight));
     StudentLabel = named(new QLabel(candidate_text::kStudent + u':', strip), QStringLiteral("StudentLabel"));
-    StudentLabel->setFont(style::panelFont());
-    StudentLabel->move(style::kStudentLabel);
+    m_layout.setFont(StudentLabel, style::panelFont());
+    m_layout.placeAt(StudentLabel, style::kStudentLabel);
     StudentEdit = named(new QLineEdit(strip), QStringLiteral("StudentEdit"), candidate_text::kStudent);
-    StudentEdit->setGeometry(style::kStudentEdit);
-    StudentEdit->setFont(style::nameEditFont());
+    m_layout.place(StudentEdit, style::kStudentEdit);
+    m_layout.setFont(StudentEdit, style::nameEditFont());
     StudentLabel->setBuddy(StudentEdit);
     ClassListButton = named(new QPushButton(candidate_text::kClassListButton, strip), QStringLiteral("ClassListButton"),
                             candidate_text::kClassListButton);
-    ClassListButton->setGeometry(style::kClassListButton);
+    m_layout.place(ClassListButton, style::kClassListButton);
     strip->setVisible(!GroupBox3->isHidden());
     GroupBox3->installEventFilter(this);
 }

@@ -12,6 +12,7 @@
 #include "files/file_problem.h"
 #include "files/file_texts.h"
 #include "print/print_texts.h"
+#include "recovery/recovery_texts.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -37,6 +38,34 @@ struct Row
 };
 
 const QString kPath = QStringLiteral("/home/ucitel/Skúška 2026.kvz");
+
+QList<Row> recoveryMessages()
+{
+    using namespace text;
+    const QString when = backupMomentText(QDateTime(QDate(2026, 12, 14), QTime(7, 20)));
+    const QString file = QStringLiteral("Skúška 2026.kvz");
+    return {
+        {"restore, unsaved", Kind::Message, kAskRestoreUnsaved.arg(when, file)},
+        {"restore, never saved", Kind::Message, kAskRestoreNeverSaved.arg(when)},
+        {"restore, saved", Kind::Message, kAskRestoreSaved.arg(when, file)},
+        {"drop, unsaved", Kind::Message, kAskDropUnsaved.arg(file)},
+        {"drop, never saved", Kind::Message, kAskDropNeverSaved},
+        {"drop, saved", Kind::Message, kAskDropSaved.arg(file)},
+        {"status: restored, unsaved", Kind::Message, kStatusRestoredUnsaved},
+        {"status: restored, saved", Kind::Message, kStatusRestoredSaved},
+        {"status: given file not opened", Kind::Message, kStatusGivenFileNotOpened.arg(file)},
+        {"copy refused", Kind::Message, kRecoveryRefused.arg(kPath, kReasonChecksum, kPath)},
+        {"copies failing", Kind::Message, kRecoveryFailing.arg(kFolderNotWritable.arg(kPath))},
+        {"no backups", Kind::Message, kNoBackups},
+        {"backup opened", Kind::Message, kStatusBackupOpened.arg(when)},
+        {"backup unreadable", Kind::Message, kBackupUnreadable.arg(kPath, kReasonUnreadable)},
+        {"put back old content", Kind::Message, kAskPutBackOldContent.arg(kPath, when)},
+        {"old content kept", Kind::Message, kOldContentKept.arg(kPath, kPath)},
+        {"old content not put back", Kind::Message, kOldContentNotPutBack.arg(kPath, kReasonCopyMissing, kPath)},
+        {"backup list", Kind::Label, kBackupListTitle},
+        {"backup menu item", Kind::Label, kMenuRestoreBackup},
+    };
+}
 
 QList<Row> saveAndOpenMessages()
 {
@@ -166,7 +195,7 @@ void TestTextRules::rules_data()
     int n = 0;
     // One group per texts table; a new table (the recovery's, say) is one more
     // function of rows in this list.
-    for (const QList<Row> &group : {saveAndOpenMessages(), commandLineTexts(), windowTexts(), informationTexts(),
+    for (const QList<Row> &group : {recoveryMessages(), saveAndOpenMessages(), commandLineTexts(), windowTexts(), informationTexts(),
                                     desktopTexts()}) {
         for (const Row &row : group) {
             if (row.text.trimmed().isEmpty())
