@@ -157,6 +157,10 @@ CommandLine refuseParseError(const Reading &reading, const QStringList &argument
 CommandLine decide(const Reading &reading, const QStringList &arguments)
 {
     if (const qsizetype option = reading.endingOption(); option >= 0) {
+        // An option whose value is missing ends nothing: its mistake is told below.
+        const bool valueMissing = !reading.parsed && !programOptions().at(option).valueName.isEmpty();
+        if (valueMissing)
+            return refuseParseError(reading, arguments);
         if (programOptions().at(option).action == CommandLine::Action::Verify
             && (!reading.parser.positionalArguments().isEmpty() || reading.parser.values(reading.options.at(option)).size() > 1))
             return refuse(programName(arguments), tx::kVerifyOneFile);

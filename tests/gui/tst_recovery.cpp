@@ -358,11 +358,12 @@ void TestRecovery::unsavedGeneratorIsKept()
         QCOMPARE(keptCopies(folder).size(), kept ? 1 : 0);
 
         if (ending == Ending::NewNo) {
-            // "Obnoviť zo zálohy…" over an open generator closes it first, with its questions.
+            // "Obnoviť zo zálohy…" over an open generator closes it first, with its
+            // questions; a new generator with no change since New is not offered for saving.
             f.prompts->chosenRows << 0;
-            f.prompts->answers << true << false;
+            f.prompts->answers << true;
             f.form->MenuItem22Click();
-            QCOMPARE(f.prompts->questions.mid(2), QStringList({text::kAskClose, text::kAskSaveOnClose}));
+            QCOMPARE(f.prompts->questions.mid(2), QStringList({text::kAskClose}));
             QCOMPARE(subjectControls(f.form, 1).nameEdit->text(), QStringLiteral("Zemepis"));
             QCOMPARE(f.history(1).size(), 1);
             }
