@@ -37,6 +37,7 @@ void TForm1::buildCandidateStrip()
     ClassListButton = named(new QPushButton(candidate_text::kClassListButton, strip), QStringLiteral("ClassListButton"),
                             candidate_text::kClassListButton);
     m_layout.place(ClassListButton, style::kClassListButton);
+    m_layout.setFont(ClassListButton, style::questionButtonFont());
     strip->setVisible(!GroupBox3->isHidden());
     GroupBox3->installEventFilter(this);
 }
