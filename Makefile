@@ -75,6 +75,7 @@ windows-configure: configure
 	@test -f $(WIN_BUILD)/build.ninja || cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(WIN_QT)/lib/cmake/Qt6/qt.toolchain.cmake \
 	  -DQT_CHAINLOAD_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_PREFIX_PATH=$(KVZ_WIN_CACHE)/libzip-mingw \
 	  -DKVZ_MANUAL_PDF_TOOL=$(CURDIR)/$(BUILD)/tools/kvz_manual_pdf \
 	  -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run.sh $(CCACHE)
 

@@ -1,7 +1,8 @@
 // Writes the program's logo as the PNG icons of the hicolor theme:
-//   kvz_icon_png LOGO.png THEME_DIR ICON_NAME
+//   kvz_icon_png THEME_DIR ICON_NAME
 // makes THEME_DIR/<n>x<n>/apps/ICON_NAME.png for every installed size.
 #include "app/desktop_identity.h"
+#include "app/logo_drawing.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -12,19 +13,14 @@ int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 4) {
-        std::fputs("usage: kvz_icon_png LOGO.png THEME_DIR ICON_NAME\n", stderr);
+    if (arguments.size() != 3) {
+        std::fputs("usage: kvz_icon_png THEME_DIR ICON_NAME\n", stderr);
         return 2;
     }
-    const QImage logo(arguments[1]);
-    if (logo.isNull()) {
-        std::fprintf(stderr, "kvz_icon_png: cannot read %s\n", qPrintable(arguments[1]));
-        return 1;
-    }
     for (const int size : kvz::kIconSizes) {
-        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(arguments[2]).arg(size);
-        const QString file = folder + u'/' + arguments[3] + QStringLiteral(".png");
-        if (!QDir().mkpath(folder) || !kvz::squareLogo(logo, size).save(file, "PNG")) {
+        const QString folder = QStringLiteral("%1/%2x%2/apps").arg(arguments[1]).arg(size);
+        const QString file = folder + u'/' + arguments[2] + QStringLiteral(".png");
+        if (!QDir().mkpath(folder) || !kvz::logo::square(size).save(file, "PNG")) {
             std::fprintf(stderr, "kvz_icon_png: cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -24,7 +24,7 @@ src_list=/etc/apt/sources.list.d/zelmaro-kvz-src.sources
 add_src=
 if [ -n "$windows" ]; then
   packages+=(
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools libz-mingw-w64-dev
     nsis wine wine64 zip icoutils librsvg2-bin perl python3
   )
   [ -f "$src_list" ] || add_src=1

@@ -23,6 +23,34 @@ copy_translations() {
   done
   return 0
 }
+# libzip, which reads Word and Writer documents for the question editor:
+# Debian's source, built as a static library against MinGW's static zlib.
+libzip_prefix=$cache/libzip-mingw
+build_libzip() {
+  [ -f "$libzip_prefix/.complete" ] && return 0
+  local src
+  src=$(find "$cache" -maxdepth 1 -type d -name 'libzip-[0-9]*' | head -n1)
+  if [ -z "$src" ]; then
+    (cd "$cache" && apt-get -o DPkg::Lock::Timeout=900 source -qq libzip >/dev/null 2>&1)
+    src=$(find "$cache" -maxdepth 1 -type d -name 'libzip-[0-9]*' | head -n1)
+    [ -n "$src" ] || { echo "Debian's libzip source could not be fetched." >&2; exit 1; }
+  fi
+  echo "Building libzip for Windows from $src"
+  cmake -S "$src" -B "$cache/libzip-mingw-build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$libzip_prefix" \
+    -DBUILD_SHARED_LIBS=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF \
+    -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF \
+    -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF -DENABLE_WINDOWS_CRYPTO=ON \
+    -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include \
+    >"$cache/libzip-configure.log" 2>&1 || { tail -30 "$cache/libzip-configure.log" >&2; exit 1; }
+  cmake --build "$cache/libzip-mingw-build" -j "$jobs" >"$cache/libzip-build.log" 2>&1 \
+    || { tail -30 "$cache/libzip-build.log" >&2; exit 1; }
+  cmake --install "$cache/libzip-mingw-build" >/dev/null
+  touch "$libzip_prefix/.complete"
+}
+
+build_libzip
 if [ -f "$qt_prefix/.complete" ]; then
   copy_translations
   exit 0

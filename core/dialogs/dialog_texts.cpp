@@ -39,8 +39,13 @@ QStringList termsLines()
         QString(),
         QStringLiteral("1. Úvodné ustanovenia"),
         QStringLiteral("   Program sa poskytuje pod licenciou MIT. Jej úplné anglické znenie je"),
+#ifdef Q_OS_WIN
+        QStringLiteral("   priložené k programu v súbore LICENSE.txt v priečinku, do ktorého bol"),
+        QStringLiteral("   program nainštalovaný; pri rozpore platí ono."),
+#else
         QStringLiteral("   priložené k programu v súbore LICENSE (po inštalácii ako súbor copyright"),
         QStringLiteral("   v priečinku /usr/share/doc/zelmaro-kvz); pri rozpore platí ono."),
+#endif
         QString(),
         QStringLiteral("2. Rozsah oprávnenia"),
         QStringLiteral("   Každý, kto získa kópiu programu a jeho dokumentácie, ich smie bezplatne"),

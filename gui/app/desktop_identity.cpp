@@ -1,65 +1,61 @@
 #include "app/desktop_identity.h"
 
 #include "app/app_identity.h"
+#include "app/logo_drawing.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
-#include <algorithm>
-#include <vector>
 
 namespace kvz {
 
 namespace {
 
-// The logo centred on a transparent square as large as its longer side.
-QImage centredOnSquare(const QImage &logo)
-{
-    const int side = std::max(logo.width(), logo.height());
-    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
-    square.fill(Qt::transparent);
-    QPainter painter(&square);
-    painter.drawImage((side - logo.width()) / 2, (side - logo.height()) / 2, logo);
-    return square;
-}
-
-// Halving step by step keeps thin lines of the small icons from breaking up:
-// a size is scaled from the first halving narrower than twice the size.
-class Halvings
+// The program's icon, painted from the logo's shapes at whatever size the
+// window system or a window asks for; kIconSizes are the sizes it offers.
+class LogoIconEngine : public QIconEngine
 {
 public:
-    explicit Halvings(QImage square) { m_steps.push_back(std::move(square)); }
-
-    QImage scaledTo(int size)
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
-        auto step = std::find_if(m_steps.begin(), m_steps.end(), [size](const QImage &s) { return s.width() < 2 * size; });
-        while (step == m_steps.end()) {
-            const QImage &last = m_steps.back();
-            m_steps.push_back(last.scaled(last.width() / 2, last.height() / 2, Qt::IgnoreAspectRatio,
-                                          Qt::SmoothTransformation));
-            step = m_steps.back().width() < 2 * size ? std::prev(m_steps.end()) : m_steps.end();
-        }
-        return step->scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        logo::paint(*painter, rect);
     }
-
-private:
-    std::vector<QImage> m_steps;   // the square, then each half of the one before
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        const QSize device = (QSizeF(size) * scale).toSize();
+        if (device.isEmpty())
+            return {};
+        const int side = std::min(device.width(), device.height());
+        QImage picture(device, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        logo::paint(painter, QRectF((device.width() - side) / 2.0, (device.height() - side) / 2.0, side, side));
+        painter.end();
+        QPixmap result = QPixmap::fromImage(std::move(picture));
+        result.setDevicePixelRatio(scale);
+        return result;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : kIconSizes)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+    QString key() const override { return QStringLiteral("kvz-logo"); }
+    QIconEngine *clone() const override { return new LogoIconEngine; }
 };
 
 } // namespace
 
-QImage squareLogo(const QImage &logo, int size)
-{
-    return Halvings(centredOnSquare(logo)).scaledTo(size);
-}
-
 QIcon applicationIcon()
 {
-    // Every size comes from one chain of halvings of the logo read once.
-    Halvings halvings(centredOnSquare(QImage(QStringLiteral(":/logo.png"))));
-    QIcon icon;
-    for (const int size : kIconSizes)
-        icon.addPixmap(QPixmap::fromImage(halvings.scaledTo(size)));
-    return icon;
+    return QIcon(new LogoIconEngine);
 }
 
 void applyDesktopIdentity()

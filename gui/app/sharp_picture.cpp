@@ -9,25 +9,40 @@ SharpPicture::SharpPicture(QLabel *label, QPixmap source)
     : QObject(label)
     , m_label(label)
     , m_source(std::move(source))
+    , m_naturalSize(m_source.size())
 {
     render();
     label->installEventFilter(this);
 }
 
+SharpPicture::SharpPicture(QLabel *label, QSizeF naturalSize, Drawing drawing)
+    : QObject(label)
+    , m_label(label)
+    , m_naturalSize(naturalSize)
+    , m_drawing(std::move(drawing))
+{
+    render();
+    label->installEventFilter(this);
+}
+
+QSize SharpPicture::deviceSize(qreal ratio) const
+{
+    return m_naturalSize.scaled(QSizeF(m_label->size()) * ratio, Qt::KeepAspectRatio).toSize();
+}
+
 bool SharpPicture::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_label) {
-        const qreal ratio = m_label->devicePixelRatioF();
-        const QPixmap shown = m_label->pixmap();
-        const bool stale = shown.devicePixelRatio() != ratio
-            || shown.size() != m_source.size().scaled(m_label->size() * ratio, Qt::KeepAspectRatio);
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::ScreenChangeInternal:
-        case QEvent::Resize:
-            if (stale)
+        case QEvent::Resize: {
+            const qreal ratio = m_label->devicePixelRatioF();
+            const QPixmap shown = m_label->pixmap();
+            if (shown.devicePixelRatio() != ratio || shown.size() != deviceSize(ratio))
                 render();
             break;
+        }
         default:
             break;
         }
@@ -40,9 +55,13 @@ void SharpPicture::render()
     if (m_label->size().isEmpty())
         return;
     const qreal ratio = m_label->devicePixelRatioF();
-    QPixmap scaled = m_source.scaled(m_label->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    m_label->setPixmap(scaled);
+    const QSize size = deviceSize(ratio);
+    if (size.isEmpty())
+        return;
+    QPixmap picture = m_drawing ? QPixmap::fromImage(m_drawing(size))
+                                : m_source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    m_label->setPixmap(picture);
 }
 
 } // namespace kvz

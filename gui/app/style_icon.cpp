@@ -62,4 +62,12 @@ QIcon styleIcon(QStyle::StandardPixmap which)
     return QIcon(new StyleIconEngine(which));
 }
 
+void skipFallbackIconTheme()
+{
+    // An empty list would bring the system's folders back: the resources'
+    // folder, which Qt always searches, stays alone.
+    if (QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
+}
+
 } // namespace kvz

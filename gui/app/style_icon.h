@@ -11,4 +11,10 @@ namespace kvz {
 // for nothing.
 QIcon styleIcon(QStyle::StandardPixmap which);
 
+// Without a desktop icon theme Qt falls back to "hicolor", which holds only
+// programs' own icons: the style would search its hundreds of folders for
+// every standard icon, find nothing and draw its own. Then the search is left
+// out. A desktop that names an icon theme keeps its icons.
+void skipFallbackIconTheme();
+
 } // namespace kvz

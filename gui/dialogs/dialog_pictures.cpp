@@ -1,6 +1,7 @@
 #include "dialogs/dialog_pictures.h"
 
 #include "dialogs/dialog_texts.h"
+#include "app/logo_drawing.h"
 #include "app/sharp_picture.h"
 
 #include <QLabel>
@@ -8,12 +9,11 @@
 
 // The pictures are compiled into a static library, whose resource objects the
 // linker leaves out unless something refers to them: they are registered by
-// hand, the program's logo (gui/app/resources) with them.
+// hand.
 static void registerDialogPictures()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(dialogs);
-        Q_INIT_RESOURCE(app);
         return true;
     }();
     Q_UNUSED(registered);
@@ -27,7 +27,7 @@ QString picturePath(Picture picture)
 {
     switch (picture) {
     case Picture::Logo:
-        return QStringLiteral(":/logo.png");
+        break;   // drawn, see pictureLabel
     case Picture::Envelope:
         return QStringLiteral(":/dialogs/envelope.png");
     case Picture::Slip:
@@ -59,6 +59,10 @@ QLabel *pictureLabel(QWidget *parent, const QString &objectName, QRect geometry,
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
     label->setAccessibleName(pictureName(picture));
+    if (picture == Picture::Logo) {
+        new SharpPicture(label, logo::kNaturalSize, &logo::image);
+        return label;
+    }
     QPixmap source(picturePath(picture));
     if (!source.isNull())
         new SharpPicture(label, std::move(source));

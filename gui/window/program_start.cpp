@@ -2,6 +2,7 @@
 
 #include "app/desktop_identity.h"
 #include "app/slovak_translations.h"
+#include "app/style_icon.h"
 #include "app/style_table.h"
 #include "window/tform1.h"
 #include "journal/draw_journal.h"
@@ -22,6 +23,7 @@ namespace kvz {
 void prepareApplication(QApplication &application)
 {
     applyDesktopIdentity();
+    skipFallbackIconTheme();
     style::installFontSubstitutions();
     installSlovakTranslations(application);
 }

@@ -7,6 +7,7 @@
 #include "app/style_table.h"
 #include "app/ui_texts.h"
 #include "app/layout_scale.h"
+#include "app/logo_drawing.h"
 #include "app/sharp_picture.h"
 #include "app/view_settings.h"
 #include "app/view_texts.h"
@@ -407,18 +408,11 @@ void TForm1::buildStatusBar()
     setStatusBar(StatusBar1);
 }
 
-static void loadResources()
-{
-    // The resources live in a static library; they must be registered by hand.
-    Q_INIT_RESOURCE(app);
-}
-
 void TForm1::buildLogo()
 {
-    loadResources();
     Image2 = named(new QLabel(Content), QStringLiteral("Image2"));
     Image2->setAlignment(Qt::AlignCenter);
-    new SharpPicture(Image2, QPixmap(QStringLiteral(":/logo.png")));
+    new SharpPicture(Image2, logo::kNaturalSize, &logo::image);
     Image2->setAttribute(Qt::WA_TranslucentBackground);
     Image2->lower();
 }

@@ -4,7 +4,8 @@
 ; or /CurrentUser choose on the command line, /S installs silently.
 ;
 ; Defines from CMake: VERSION, VERSION4, VENDOR, STAGE, FILES_NSH, ICON,
-; OUTFILE, DATA_FOLDER, FILE_TYPE_NAME.
+; OUTFILE, DATA_FOLDER (organisation\application), ORGANIZATION,
+; FILE_TYPE_NAME.
 
 ; A 64-bit installer for a 64-bit program (Unicode throughout).
 Target amd64-unicode
@@ -144,7 +145,12 @@ Section "Uninstall"
 
   ; What the program kept in AppData for the user who uninstalls it (the
   ; copies of unsaved generators kept for a restart). Saved .kvz files stay.
+  ; Its settings (window size, scale) are in the registry under the same names.
   SetShellVarContext current
   RMDir /r "$APPDATA\${DATA_FOLDER}"
   RMDir /r "$LOCALAPPDATA\${DATA_FOLDER}"
+  RMDir "$APPDATA\${ORGANIZATION}"
+  RMDir "$LOCALAPPDATA\${ORGANIZATION}"
+  DeleteRegKey HKCU "Software\${DATA_FOLDER}"
+  DeleteRegKey /ifempty HKCU "Software\${ORGANIZATION}"
 SectionEnd
