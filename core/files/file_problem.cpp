@@ -25,7 +25,11 @@ QString withSystemText(const QString &sentence, const QString &systemText)
 
 bool isDiskFull(int error)
 {
+#ifdef EDQUOT
     return error == ENOSPC || error == EDQUOT;
+#else
+    return error == ENOSPC;   // Windows has no disk quota error of its own
+#endif
 }
 
 bool isAccessDenied(int error)

@@ -13,9 +13,11 @@
 #include <atomic>
 
 #include <cerrno>
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace kvz {
 
@@ -52,6 +54,12 @@ std::optional<QByteArray> readPlainFile(const QString &path, qint64 largest)
 {
     if (!isPlainFile(QFileInfo(path)))
         return std::nullopt;
+#ifdef Q_OS_WIN
+    // No pipe or device hides behind an ordinary name here, and links were refused above.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largest)
+        return std::nullopt;
+#else
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return std::nullopt;
@@ -62,6 +70,7 @@ std::optional<QByteArray> readPlainFile(const QString &path, qint64 largest)
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return std::nullopt;
+#endif
     QByteArray bytes = file.read(largest + 1);
     if (bytes.size() > largest || file.error() != QFileDevice::NoError)
         return std::nullopt;

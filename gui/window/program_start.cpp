@@ -16,7 +16,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
+#endif
 
 namespace kvz {
 
@@ -31,10 +33,15 @@ void prepareApplication(QApplication &application)
 QString fileOfArgument(const QByteArray &argument)
 {
     const QString name = QFile::decodeName(argument);
+#ifdef Q_OS_WIN
+    // Windows hands the program its arguments in UTF-16: every name is whole.
+    return name;
+#else
     if (QFile::encodeName(name) == argument)
         return name;
     const int fd = ::open(argument.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     return fd < 0 ? name : QStringLiteral("/proc/self/fd/%1").arg(fd);
+#endif
 }
 
 void showMainWindow(TForm1 &form, const QString &file)

@@ -150,9 +150,11 @@ void TestQuestionFileReader::refusedFiles()
     QCOMPARE(readQuestionFile(dir.path()).problem, Problem::NotAFile);
     QCOMPARE(readQuestionFile(dir.filePath("missing.txt")).problem, Problem::CannotRead);
 
+#ifndef Q_OS_WIN
     const QString fifo = dir.filePath("pipe.txt");
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QCOMPARE(readQuestionFile(fifo).problem, Problem::NotAFile);   // and does not block
+#endif
 
     QFile huge(dir.filePath("huge.txt"));
     QVERIFY(huge.open(QIODevice::WriteOnly));
