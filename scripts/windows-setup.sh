@@ -56,7 +56,9 @@ if [ -f "$qt_prefix/.complete" ]; then
   exit 0
 fi
 
-# Only what the program uses. Debian's source has no src/3rdparty/wintab,
+# Only what the program uses. No OpenGL, the program paints with the raster
+# engine; the Windows plugin's dynamic OpenGL must be turned off by name, as
+# it does not build without OpenGL. Debian's source has no src/3rdparty/wintab,
 # which the Windows platform plugin needs for tablet input; the program takes
 # none, so tablet events are off.
 mkdir -p "$cache"
@@ -84,7 +86,7 @@ if [ ! -f "$build_dir/build.ninja" ]; then
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
+    -DFEATURE_concurrent=OFF -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF \
     -DFEATURE_tabletevent=OFF \
     -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_printsupport=ON -DFEATURE_testlib=ON \
     >"$cache/qt-configure.log" 2>&1 || { tail -40 "$cache/qt-configure.log" >&2; exit 1; }
