@@ -40,6 +40,7 @@
 #include <QResizeEvent>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -47,6 +48,14 @@
 #include <QToolButton>
 
 using namespace kvz;
+
+namespace {
+
+// What a maximized window takes from the screen's free area around the
+// layout: the menu bar and the two pixels layoutArea() leaves.
+constexpr QSize kExpectedFrame{2, 26};
+
+} // namespace
 
 
 TForm1::TForm1(QWidget *parent)
@@ -62,6 +71,11 @@ TForm1::TForm1(QWidget *parent)
 {
     installAccessibleRoles();
     m_zoom = view_settings::layoutZoom();
+    // The window opens maximized: the layout is built at about the scale it
+    // will have there, so that its fonts are not loaded at two sizes.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_layout.setScale(layout_scale::scale(screen->availableGeometry().size() - kExpectedFrame,
+                                              style::kDesignClientSize, m_zoom));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(text::kTitle);
     widget_style::fillBackgroundAndButtons(this, style::kWindowBackground);
