@@ -9,9 +9,11 @@ function(kvz_debian_flags target)
   target_link_options(${target} PRIVATE ${kvz_debian_LDFLAGS})
 endfunction()
 
-# The sanitizing and fuzzing builds check the code, they are never packed.
+# The sanitizing and fuzzing builds check the code, they are never packed; the
+# Windows build is no Debian package (MinGW's linker makes its programs
+# relocatable and non-executable-data by default).
 option(KVZ_DEBIAN_BUILD_FLAGS "Compile and link the packed program with dpkg-buildflags' flags" ON)
-if(KVZ_SANITIZE OR KVZ_FUZZ_BUILD OR NOT KVZ_DEBIAN_BUILD_FLAGS)
+if(KVZ_SANITIZE OR KVZ_FUZZ_BUILD OR WIN32 OR NOT KVZ_DEBIAN_BUILD_FLAGS)
   return()
 endif()
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
