@@ -26,5 +26,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init >/dev/null 2>&1
   wineserver --wait
 fi
+# Wine hands no QT_* variable of the Linux environment to Windows programs:
+# the tests' platform (offscreen) is the prefix user's own variable instead.
+if [ "${1:-}" = --prepare ] && ! grep -q '"QT_QPA_PLATFORM"="offscreen"' "$WINEPREFIX/user.reg"; then
+  wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
+  wineserver --wait
+fi
 [ "${1:-}" = --prepare ] && exit 0
 exec wine "$@"

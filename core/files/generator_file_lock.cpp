@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace kvz {
 
 namespace {
@@ -47,6 +51,11 @@ GeneratorFileLock::Result GeneratorFileLock::lock(const QString &path)
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
         return lock->error() == QLockFile::LockFailedError ? Result::TakenElsewhere : Result::NotPossible;
+#ifdef Q_OS_WIN
+    // The dot does not hide a file on Windows; the attribute does.
+    const QString native = QDir::toNativeSeparators(lockPath);
+    ::SetFileAttributesW(reinterpret_cast<const wchar_t *>(native.utf16()), FILE_ATTRIBUTE_HIDDEN);
+#endif
     m_lock = std::move(lock);
     m_path = file;
     return Result::Locked;

@@ -1,5 +1,7 @@
 #include "journal/candidate_list.h"
 
+#include "app/windows_1250.h"
+
 #include <QStringDecoder>
 
 namespace kvz {
@@ -21,9 +23,10 @@ QString decodeClassListFile(const QByteArray &bytes)
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
-    QStringDecoder windows("windows-1250");
-    if (windows.isValid())
-        return windows.decode(bytes);
+    // Else what Notepad on a Slovak Windows writes; a byte that code page
+    // leaves empty keeps its Latin-1 letter.
+    if (const auto windows = decodeWindows1250(bytes))
+        return *windows;
     return QString::fromLatin1(bytes);
 }
 

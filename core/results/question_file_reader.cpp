@@ -1,7 +1,7 @@
 #include "results/question_file_reader.h"
 
 #include "results/question_file_texts.h"
-#include "results/windows_1250.h"
+#include "app/windows_1250.h"
 #include "results/word_document.h"
 #include "results/writer_document.h"
 #include "results/zip_archive.h"

@@ -2,6 +2,7 @@
 
 #include "app/ui_texts.h"
 
+#include <QDir>
 #include <QWidget>
 
 namespace kvz {
@@ -12,8 +13,9 @@ const QString kMarkPlace = QStringLiteral("[*]");
 
 void showFileInTitle(QWidget &window, const QString &fileName)
 {
-    // A name with "[*]" of its own shows it: Qt prints a doubled one as it is.
-    QString name = fileName;
+    // In the system's own spelling (backslashes on Windows). A name with "[*]"
+    // of its own shows it: Qt prints a doubled one as it is.
+    QString name = QDir::toNativeSeparators(fileName);
     name.replace(kMarkPlace, QStringLiteral("[*][*]"));
     window.setWindowTitle(text::kTitlePrefix + name + kMarkPlace);
 }

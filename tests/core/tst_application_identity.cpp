@@ -47,6 +47,13 @@ class TestApplicationIdentity : public QObject
 private slots:
     void dataFolder()
     {
+#ifdef Q_OS_WIN
+        // Windows keeps it in the user's AppData, whatever the environment says.
+        setApplicationIdentity();
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                    .endsWith(QStringLiteral("/AppData/Roaming/Tarvelon/zelmaro-kvz")));
+        return;
+#endif
         QTemporaryDir home;
         qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
         setApplicationIdentity();

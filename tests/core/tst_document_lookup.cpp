@@ -159,6 +159,9 @@ void TestDocumentLookup::search()
 
 void TestDocumentLookup::searchBases()
 {
+#ifdef Q_OS_WIN
+    QSKIP("The installed layout of /usr/bin and /usr/share; on Windows the manual lies beside the program");
+#endif
     // An installed program: /usr/bin/kvz with /usr/share among the data directories.
     QCOMPARE(documentBases(QStringLiteral("/home/ucitel"), {QStringLiteral("/home/ucitel/.local/share"), QStringLiteral("/usr/share/")},
                            QStringLiteral("/usr/bin")),

@@ -1,5 +1,5 @@
 #include "results/question_file_reader.h"
-#include "results/windows_1250.h"
+#include "app/windows_1250.h"
 #include "results/word_document.h"
 #include "results/writer_document.h"
 

@@ -1,4 +1,4 @@
-#include "results/windows_1250.h"
+#include "app/windows_1250.h"
 
 #include <array>
 
