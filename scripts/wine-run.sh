@@ -27,9 +27,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineserver --wait
 fi
 # Wine hands no QT_* variable of the Linux environment to Windows programs:
-# the tests' platform (offscreen) is the prefix user's own variable instead.
-if [ "${1:-}" = --prepare ] && ! grep -q '"QT_QPA_PLATFORM"="offscreen"' "$WINEPREFIX/user.reg"; then
+# the tests' platform (offscreen) is the prefix user's own variable instead,
+# with Debian's Liberation fonts (the metrics of Arial) for it to draw with.
+fonts=/usr/share/fonts/truetype/liberation
+if [ "${1:-}" = --prepare ] && ! grep -q '"QT_QPA_FONTDIR"' "$WINEPREFIX/user.reg"; then
   wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
+  wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(windows_path "$fonts")" /f >/dev/null 2>&1
   wineserver --wait
 fi
 [ "${1:-}" = --prepare ] && exit 0

@@ -179,7 +179,7 @@ void TestCommandLineStart::startWithFile()
         QCOMPARE(seen.title, QStringLiteral("Zelmaro KVZ"));
     } else if (opened.endsWith(QStringLiteral("skúška.kvz"))) {
         QVERIFY(seen.open);
-        QCOMPARE(seen.title, QStringLiteral("Zelmaro KVZ - ") + opened);
+        QCOMPARE(seen.title, QStringLiteral("Zelmaro KVZ - ") + QDir::toNativeSeparators(opened));
         QCOMPARE(seen.count, 3);
         QCOMPARE(seen.history2, (QStringList{"5", "17", "2"}));
         QCOMPARE(seen.message, QStringLiteral("Otvorenie skončené / pre spustenie stlač ŠTART!"));
@@ -238,7 +238,8 @@ void TestCommandLineStart::realProgramAnswers()
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
-    const QString stdOut = QString::fromUtf8(program.readAllStandardOutput());
+    // Windows' console ends lines with CR LF.
+    const QString stdOut = QString::fromUtf8(program.readAllStandardOutput()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QString stdErr = QString::fromUtf8(program.readAllStandardError());
     QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
     QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.startsWith(err), qPrintable(stdErr));
