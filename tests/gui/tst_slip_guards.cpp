@@ -10,6 +10,7 @@
 #include "results/tform7.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -185,7 +186,7 @@ private slots:
         w.OtvorKVZClick();
         QVERIFY(w.state().OPEN);
         QVERIFY(!w.isWindowModified());
-        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + path);
+        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + QDir::toNativeSeparators(path));
 
         make(f, Change::TypeName);
         f.prompts->answers << true << false;   // Close, not saved
