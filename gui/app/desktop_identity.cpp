@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QIconEngine>
-#include <QPainter>
 
 namespace kvz {
 
@@ -29,13 +28,7 @@ public:
         const QSize device = (QSizeF(size) * scale).toSize();
         if (device.isEmpty())
             return {};
-        const int side = std::min(device.width(), device.height());
-        QImage picture(device, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        logo::paint(painter, QRectF((device.width() - side) / 2.0, (device.height() - side) / 2.0, side, side));
-        painter.end();
-        QPixmap result = QPixmap::fromImage(std::move(picture));
+        QPixmap result = QPixmap::fromImage(logo::image(device));
         result.setDevicePixelRatio(scale);
         return result;
     }

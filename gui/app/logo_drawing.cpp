@@ -52,18 +52,14 @@ void drawHat(QPainter &painter)
 
     // "KVZ" in strokes.
     QPainterPath letters;
-    letters.moveTo(88, 134);
-    letters.lineTo(88, 172);
-    letters.moveTo(112, 134);
-    letters.lineTo(92, 154);
-    letters.lineTo(113, 172);
-    letters.moveTo(117, 134);
-    letters.lineTo(131, 172);
-    letters.lineTo(145, 134);
-    letters.moveTo(150, 136.5);
-    letters.lineTo(176, 136.5);
-    letters.lineTo(151, 169.5);
-    letters.lineTo(178, 169.5);
+    const QPolygonF strokes[] = {
+        {{88, 134}, {88, 172}},
+        {{112, 134}, {92, 154}, {113, 172}},
+        {{117, 134}, {131, 172}, {145, 134}},
+        {{150, 136.5}, {176, 136.5}, {151, 169.5}, {178, 169.5}},
+    };
+    for (const QPolygonF &stroke : strokes)
+        letters.addPolygon(stroke);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(pen(kLetters, 9));
     painter.drawPath(letters);

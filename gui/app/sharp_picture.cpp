@@ -5,14 +5,11 @@
 
 namespace kvz {
 
-SharpPicture::SharpPicture(QLabel *label, QPixmap source)
-    : QObject(label)
-    , m_label(label)
-    , m_source(std::move(source))
-    , m_naturalSize(m_source.size())
+SharpPicture::SharpPicture(QLabel *label, const QPixmap &source)
+    : SharpPicture(label, source.size(), [source](const QSize &size) {
+        return source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
+    })
 {
-    render();
-    label->installEventFilter(this);
 }
 
 SharpPicture::SharpPicture(QLabel *label, QSizeF naturalSize, Drawing drawing)
@@ -58,8 +55,7 @@ void SharpPicture::render()
     const QSize size = deviceSize(ratio);
     if (size.isEmpty())
         return;
-    QPixmap picture = m_drawing ? QPixmap::fromImage(m_drawing(size))
-                                : m_source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = QPixmap::fromImage(m_drawing(size));
     picture.setDevicePixelRatio(ratio);
     m_label->setPixmap(picture);
 }
