@@ -52,9 +52,14 @@ bool QuestionMemo::fits(const QString &text, const QFont &font, QSize box) const
         QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
         layout.beginLayout();
+        // Lines as the text edit lays them: their font's line gap included,
+        // a negative one taken off rounded up.
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
             line.setLineWidth(width);
             height += line.height();
+            if (line.leading() < 0)
+                height += std::ceil(line.leading());
         }
         layout.endLayout();
     }

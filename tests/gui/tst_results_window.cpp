@@ -269,6 +269,44 @@ private slots:
         QVERIFY(w->band(count).Memo->geometry().right() < w->width());
     }
 
+    // The fitted text never needs the scroll bar, whatever the font's line
+    // spacing: fonts with a line gap (Arial's metrics on Windows) as well as
+    // those without one, in boxes from a results band's to a projector's.
+    void fittedTextNeverScrolls_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QSize>("box");
+
+        const QStringList families{"DejaVu Sans", "Liberation Sans", "Liberation Sans Narrow", "Liberation Serif"};
+        const QList<QSize> boxes{{190, 66}, {390, 120}, {640, 170}, {1400, 300}};
+        for (const QString &family : families)
+            for (QSize box : boxes)
+                QTest::addRow("%s, %dx%d", qPrintable(family), box.width(), box.height()) << family << box;
+    }
+
+    void fittedTextNeverScrolls()
+    {
+        QFETCH(QString, family);
+        QFETCH(QSize, box);
+
+        QWidget window;
+        QuestionMemo memo(&window);
+        memo.setFixedSize(box);
+        QFont design(family);
+        design.setPixelSize(16);
+        memo.setFontRange(design, 6);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString text = QStringLiteral("Čo spôsobilo pád Veľkomoravskej ríše a aké následky mal pre ďalší vývoj "
+                                            "nášho územia v 10. storočí? Porovnaj s udalosťami 1. 9. 1939 a 20. stor.");
+        for (int words = 1; words <= text.count(u' ') + 1; words += 3) {
+            memo.setQuestion(text.section(u' ', 0, words - 1));
+            QCoreApplication::processEvents();
+            QVERIFY2(!memo.verticalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("%1 words at %2 px").arg(words).arg(memo.font().pixelSize())));
+        }
+    }
+
     // F11 toggles the whole screen, Esc closes the window; the size and the
     // full-screen state the user left it in are where the next one opens.
     void fullScreenAndEscapeAreRemembered()
