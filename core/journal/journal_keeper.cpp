@@ -92,7 +92,7 @@ bool JournalKeeper::startOpened(const QString &path, const TGeneratorRecord &rec
     if (journal.exists()) {
         state = QStringLiteral("found");
         if (!journal.open(QIODevice::ReadOnly)) {
-            m_warning = journal_text::kVerifyJournalUnreadable.arg(journalPath);
+            m_warning = journal_text::kVerifyJournalUnreadable.arg(QDir::toNativeSeparators(journalPath));
         } else {
             bytes = journal.readAll();
             const JournalCheck check = checkAgainstJournal(record, fileBytes, bytes);
@@ -102,7 +102,7 @@ bool JournalKeeper::startOpened(const QString &path, const TGeneratorRecord &rec
     } else if (hadJournal) {
         state = QStringLiteral("missing");
         m_journalMissing = true;
-        m_warning = journal_text::kOpenedJournalMissing.arg(journalPath);
+        m_warning = journal_text::kOpenedJournalMissing.arg(QDir::toNativeSeparators(journalPath));
     }
     QJsonObject fields{{f::kFile, path}, {f::kJournalState, state}, {f::kLists, listsToJson(m_lists)}};
     if (!m_warning.isEmpty())

@@ -4,6 +4,15 @@
 
 namespace kvz {
 
+namespace {
+
+// About one and a half seconds in all, on the writer's own thread.
+constexpr std::chrono::milliseconds kRetryPauses[] = {std::chrono::milliseconds(50), std::chrono::milliseconds(100),
+                                                      std::chrono::milliseconds(200), std::chrono::milliseconds(400),
+                                                      std::chrono::milliseconds(800)};
+
+} // namespace
+
 RecoveryWriter::RecoveryWriter(RecoveryStore &store, QObject *parent)
     : QObject(parent)
     , m_store(store)
@@ -63,7 +72,21 @@ void RecoveryWriter::run()
 
 void RecoveryWriter::writeJob(const RecoveryCopy &copy)
 {
-    const FileWriteResult result = m_store.write(copyBytes(copy));
+    const QByteArray bytes = copyBytes(copy);
+    FileWriteResult result = m_store.write(bytes);
+    // A virus scanner, an indexer or a backup tool that holds the copy open
+    // for a moment makes replacing it fail on Windows; a moment later it
+    // works. The copy is tried again a few times before the window is told,
+    // unless a newer copy comes meanwhile: that one is written instead.
+    for (const std::chrono::milliseconds pause : kRetryPauses) {
+        if (result.ok)
+            break;
+        std::unique_lock lock(m_mutex);
+        if (m_changed.wait_for(lock, pause, [this] { return m_waiting.has_value(); }))
+            return;
+        lock.unlock();
+        result = m_store.write(bytes);
+    }
     if (result.ok)
         emit written();
     else

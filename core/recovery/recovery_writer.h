@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -17,7 +18,8 @@ class RecoveryStore;
 // Writes copies of the generator to the store on a thread of its own, so that
 // the window never waits for encoding or for the disk. Writes are coalesced:
 // a generator handed over while another is being written waits, and a newer one
-// replaces the one that waits.
+// replaces the one that waits. A write refused for a moment is tried again
+// before it is reported as failed.
 class RecoveryWriter : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,9 @@ namespace kvz::widget_style {
 QFont pixelFont(const QString &family, int pixels, bool bold)
 {
     QFont f(family);
+    // A family the system lacks falls back to a sans serif face, never to
+    // whatever font the system lists first.
+    f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;

@@ -82,7 +82,7 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
     if (chosen.isEmpty())
         return SaveOutcome::Cancelled;
     if (m_fileLock.isTakenElsewhere(withKvzExtension(chosen))) {
-        m_window.prompts().warning(window, text::kSaveRefusedOpenElsewhere.arg(withKvzExtension(chosen)));
+        m_window.prompts().warning(window, text::kSaveRefusedOpenElsewhere.arg(QDir::toNativeSeparators(withKvzExtension(chosen))));
         return SaveOutcome::Failed;
     }
     // Until the file is written, the window names the file that holds the generator.
@@ -152,13 +152,13 @@ void GeneratorFiles::open(const QString &chosen)
         fileName = previousName;
         showProgramInTitle(*window);
         m_window.setStatusText(2, text::kStatusOpenFailed);
-        m_window.prompts().error(window, text::kOpenFailed.arg(chosen, read.reason));
+        m_window.prompts().error(window, text::kOpenFailed.arg(QDir::toNativeSeparators(chosen), read.reason));
         return;
     }
     applyRecord(read.record);
     m_window.unsavedChanges().markSaved();
     if (m_fileLock.lock(fileName) == GeneratorFileLock::Result::TakenElsewhere)
-        m_window.prompts().warning(window, text::kFileOpenElsewhere.arg(fileName));
+        m_window.prompts().warning(window, text::kFileOpenElsewhere.arg(QDir::toNativeSeparators(fileName)));
     m_window.generatorSaved(saveMomentFromOle(read.record.RADIOB63, read.record.RADIOB64));
 }
 

@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextOption>
+#include <QDir>
 #include <algorithm>
 #include <functional>
 
@@ -311,7 +312,7 @@ bool saveExamProtocolPdf(const QString &path, const ExamProtocol &protocol, cons
         QPainter painter;
         if (!painter.begin(&writer)) {
             if (error)
-                *error = text::kPrintNotStarted + QStringLiteral("\n\n") + text::kPrintFileHint.arg(path);
+                *error = text::kPrintNotStarted + QStringLiteral("\n\n") + text::kPrintFileHint.arg(QDir::toNativeSeparators(path));
             return false;
         }
         paintExamProtocol(painter, writer, protocol, fileName);
@@ -321,7 +322,7 @@ bool saveExamProtocolPdf(const QString &path, const ExamProtocol &protocol, cons
     const bool whole = file.open(QIODevice::ReadOnly) && file.size() > 0
                        && (file.seek(std::max<qint64>(0, file.size() - 64)), file.readAll().contains("%%EOF"));
     if (!whole && error)
-        *error = text::kPrintNotFinished + QStringLiteral("\n\n") + text::kPrintFileHint.arg(path);
+        *error = text::kPrintNotFinished + QStringLiteral("\n\n") + text::kPrintFileHint.arg(QDir::toNativeSeparators(path));
     return whole;
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QDir>
 
 namespace kvz {
 
@@ -14,7 +15,7 @@ QString failureText(const QString &what, const QPrinter &printer)
 {
     if (printer.outputFileName().isEmpty())
         return what + u' ' + text::kPrinterHint;
-    return what + QStringLiteral("\n\n") + text::kPrintFileHint.arg(printer.outputFileName());
+    return what + QStringLiteral("\n\n") + text::kPrintFileHint.arg(QDir::toNativeSeparators(printer.outputFileName()));
 }
 
 void setError(QString *error, const QString &text)

@@ -1,5 +1,7 @@
 #include "results/question_memo.h"
 
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -41,12 +43,15 @@ bool QuestionMemo::fits(const QString &text, const QFont &font, QSize box) const
 {
     // The text edit's own layout keeps a margin around the text, and shows a
     // scroll bar unless the last line ends a margin and a pixel above the bottom.
+    // The text must fit beside a scroll bar too: one shown for a moment while
+    // the window is resized narrows the lines, and text that fits only the
+    // full width would then keep it.
     const qreal margin = document()->documentMargin();
-    const qreal width = box.width() - 2 * margin - 2;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const qreal width = box.width() - scrollBar - 2 * margin - 2;
     if (width <= 0)
         return false;
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QTextOption option = document()->defaultTextOption();
     qreal height = 2 * margin;
     for (const QString &paragraph : text.split(u'\n')) {
         QTextLayout layout(paragraph, font);

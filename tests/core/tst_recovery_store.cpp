@@ -115,6 +115,7 @@ private slots:
 
     void writerWritesTheNewestCopy();
     void writerReportsFailure();
+    void writerRetriesAMomentaryRefusal();
 
     void copyWriteKilledAtEveryStep();
     void inPlaceSaveKilledAtManySteps();
@@ -381,6 +382,25 @@ void TestRecoveryStore::writerReportsFailure()
     writer.waitUntilIdle();
     QTRY_COMPARE(failed.size(), 1);
     QVERIFY(!failed.at(0).at(0).toString().isEmpty());
+}
+
+void TestRecoveryStore::writerRetriesAMomentaryRefusal()
+{
+    QTemporaryDir dir;
+    RecoveryStore store(dir.path());
+    QVERIFY(store.claim());
+    // The copy's place is taken for a moment, as a virus scanner holds a file.
+    QVERIFY(QDir().mkpath(store.copyPath()));
+    RecoveryWriter writer(store);
+    QSignalSpy written(&writer, &RecoveryWriter::written);
+    QSignalSpy failed(&writer, &RecoveryWriter::failed);
+    writer.submit(sampleCopy(QStringLiteral("kept")));
+    QTest::qSleep(120);
+    QVERIFY(QDir(store.copyPath()).removeRecursively());
+    writer.waitUntilIdle();
+    QVERIFY(firstName(readCopyFile(store.copyPath())).startsWith(QStringLiteral("kept")));
+    QTRY_COMPARE(written.size(), 1);
+    QCOMPARE(failed.size(), 0);
 }
 
 void TestRecoveryStore::copyWriteKilledAtEveryStep()

@@ -137,7 +137,8 @@ void TestRecovery::killedMidSessionIsRestoredExactly()
     QProcess host;
     host.setProcessEnvironment(environment);
     host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    host.start(QStringLiteral(KVZ_RECOVERY_HOST), saved ? QStringList{file} : QStringList{});
+    const QString folder = home.filePath(QStringLiteral("data/Tarvelon/zelmaro-kvz"));
+    host.start(QStringLiteral(KVZ_RECOVERY_HOST), saved ? QStringList{folder, file} : QStringList{folder});
     QVERIFY(host.waitForStarted());
 
     QByteArray snapshot;
@@ -158,14 +159,13 @@ void TestRecovery::killedMidSessionIsRestoredExactly()
     QVERIFY(host.waitForFinished());
     QCOMPARE(host.exitStatus(), QProcess::CrashExit);
 
-    const QString folder = home.filePath(QStringLiteral("data/Tarvelon/zelmaro-kvz"));
     QCOMPARE(liveCopies(folder).size(), 1);
     const QString when = text::backupMomentText(readCopyFile(QDir(folder).filePath(liveCopies(folder).first())).copy.written);
 
     FormFixture f;
     f.prompts->answers << true;
     QVERIFY(f.form->startRecovery(folder));
-    QCOMPARE(f.prompts->questions, QStringList{saved ? text::kAskRestoreSaved.arg(when, file)
+    QCOMPARE(f.prompts->questions, QStringList{saved ? text::kAskRestoreSaved.arg(when, QDir::toNativeSeparators(file))
                                                      : text::kAskRestoreNeverSaved.arg(when)});
     // Numbers, histories, cycle, title, file name and "Uložené: " as the window had them.
     QCOMPARE(controlSnapshot(*f.form), snapshot);
@@ -232,10 +232,11 @@ void TestRecovery::questionsSayWhatIsUnsaved()
         if (!restore)
             f.prompts->answers << false;   // keep it
         QCOMPARE(f.form->startRecovery(dir.path()), restore);
-        QCOMPARE(f.prompts->questions.first(), saves == 0 ? restoreQuestion.arg(when) : restoreQuestion.arg(when, file));
+        const QString shown = QDir::toNativeSeparators(file);
+        QCOMPARE(f.prompts->questions.first(), saves == 0 ? restoreQuestion.arg(when) : restoreQuestion.arg(when, shown));
         if (!restore) {
             QCOMPARE(f.prompts->questions.size(), 2);
-            QCOMPARE(f.prompts->questions.at(1), saves == 0 ? dropQuestion : dropQuestion.arg(file));
+            QCOMPARE(f.prompts->questions.at(1), saves == 0 ? dropQuestion : dropQuestion.arg(shown));
             QCOMPARE(f.prompts->questionDefaults.at(1), DefaultAnswer::No);
             // Kept, it moved to the copies "Obnoviť zo zálohy…" lists; put it back for the next round.
             const QList<KeptCopy> kept = keptCopies(dir.path());

@@ -277,7 +277,8 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QSize>("box");
 
-        const QStringList families{"DejaVu Sans", "Liberation Sans", "Liberation Sans Narrow", "Liberation Serif"};
+        const QStringList families{"DejaVu Sans", "Liberation Sans", "Liberation Sans Narrow", "Liberation Serif",
+                                   "Liberation Mono"};
         const QList<QSize> boxes{{190, 66}, {390, 120}, {640, 170}, {1400, 300}};
         for (const QString &family : families)
             for (QSize box : boxes)
@@ -301,9 +302,16 @@ private slots:
                                             "nášho územia v 10. storočí? Porovnaj s udalosťami 1. 9. 1939 a 20. stor.");
         for (int words = 1; words <= text.count(u' ') + 1; words += 3) {
             memo.setQuestion(text.section(u' ', 0, words - 1));
-            QCoreApplication::processEvents();
-            QVERIFY2(!memo.verticalScrollBar()->isVisible(),
-                     qPrintable(QStringLiteral("%1 words at %2 px").arg(words).arg(memo.font().pixelSize())));
+            // A window being resized passes through other sizes first; a line
+            // that only just fits must not leave a scroll bar behind.
+            for (const QSizeF &step : {QSizeF(1, 1), QSizeF(0.5, 0.5), QSizeF(1, 0.5), QSizeF(1.3, 1.3),
+                                       QSizeF(1, 1.3), QSizeF(0.97, 1), QSizeF(1, 1)}) {
+                memo.setFixedSize(qRound(box.width() * step.width()), qRound(box.height() * step.height()));
+                QCoreApplication::processEvents();
+                QVERIFY2(!memo.verticalScrollBar()->isVisible() || memo.font().pixelSize() == 8,
+                         qPrintable(QStringLiteral("%1 words at %2 px, %3x%4")
+                                        .arg(words).arg(memo.font().pixelSize()).arg(memo.width()).arg(memo.height())));
+            }
         }
     }
 

@@ -1,10 +1,12 @@
 // A main window in a process of its own for the recovery tests: it keeps its
-// copy where the program does, starts a new generator, types the subjects'
+// copy in FOLDER, starts a new generator, types the subjects'
 // names, draws three times (repetition forbidden, ranges 1..5), saves to FILE
 // when one is named, and then writes what its window shows as one JSON line,
 // followed by "STOPPED". It then waits to be killed.
 //
-// Usage: kvz_recovery_host [FILE]   (XDG_DATA_HOME and HOME name the data folder)
+// Usage: kvz_recovery_host FOLDER [FILE]
+// FOLDER is named, not found: on Windows the data folder is the user's
+// AppData whatever the environment says.
 #include "window/tform1.h"
 #include "app/application_identity.h"
 #include "recovery/recovery_store.h"
@@ -32,7 +34,10 @@ int main(int argc, char *argv[])
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 2;
-    form.startRecovery(recoveryFolder());
+    const QStringList args = application.arguments();
+    if (args.size() < 2)
+        return 2;
+    form.startRecovery(args[1]);
 
     form.MenuItem6Click();   // New
     const char *names[] = {"Matematika", "Fyzika", "Chémia", "Biológia"};
@@ -44,9 +49,8 @@ int main(int argc, char *argv[])
         QTimer::singleShot(60, &form, [&form] { QTest::mouseClick(control<QPushButton>(form, "Button2"), Qt::LeftButton); });
         QTest::mouseClick(control<QPushButton>(form, "Button1"), Qt::LeftButton);
     }
-    const QStringList args = application.arguments();
-    if (args.size() > 1) {
-        script->saveNames << args[1];
+    if (args.size() > 2) {
+        script->saveNames << args[2];
         form.UlozAkoKVZClick();
     }
     std::printf("%s\nSTOPPED\n", testing::controlSnapshot(form).constData());
