@@ -66,8 +66,11 @@ RecoveryKeeper::RecoveryKeeper(WindowView &window, GeneratorFiles &files, const 
     m_editPause.setSingleShot(true);
     m_editPause.setInterval(kEditPauseMs);
     connect(&m_editPause, &QTimer::timeout, this, &RecoveryKeeper::writeCopy);
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(kRetryMs);
+    connect(&m_retry, &QTimer::timeout, this, &RecoveryKeeper::writeCopy);
     connect(&m_writer, &RecoveryWriter::written, this, &RecoveryKeeper::reportWritten);
-    connect(&m_writer, &RecoveryWriter::failed, this, &RecoveryKeeper::reportFailure);
+    connect(&m_writer, &RecoveryWriter::failed, this, &RecoveryKeeper::copyFailed);
 }
 
 RecoveryKeeper::~RecoveryKeeper()
@@ -208,6 +211,7 @@ RecoveryCopy RecoveryKeeper::snapshot() const
 void RecoveryKeeper::writeCopy()
 {
     m_editPause.stop();
+    m_retry.stop();
     if (m_store.isClaimed() && m_window.state().OPEN)
         m_writer.submit(snapshot());
 }
@@ -252,6 +256,7 @@ void RecoveryKeeper::keepAside()
 void RecoveryKeeper::end(SaveOutcome outcome)
 {
     m_editPause.stop();
+    m_retry.stop();
     m_writer.cancelAndWait();
     const bool unsaved = outcome == SaveOutcome::Declined || outcome == SaveOutcome::Cancelled;
     if (unsaved && m_window.state().OPEN && changed())
@@ -309,6 +314,12 @@ void RecoveryKeeper::reportFailure(const QString &reason)
     while (inParentheses.endsWith(u'.'))
         inParentheses.chop(1);
     m_window.setLastingWarning(text::kRecoveryFailing.arg(inParentheses));
+}
+
+void RecoveryKeeper::copyFailed(const QString &reason)
+{
+    reportFailure(reason);
+    m_retry.start();
 }
 
 void RecoveryKeeper::reportWritten()

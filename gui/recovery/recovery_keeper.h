@@ -75,6 +75,9 @@ public:
     RecoveryCopy snapshot() const;
 
     static constexpr int kEditPauseMs = 2000;
+    // A copy that could not be written is tried again after this long, for as
+    // long as it fails: the last draws reach the disk once it takes them.
+    static constexpr int kRetryMs = 3000;
 
 private:
     void writeCopy();
@@ -85,6 +88,7 @@ private:
     QString dropQuestion(const RecoveryCopy &copy) const;
     void keepAside();
     void reportFailure(const QString &reason);
+    void copyFailed(const QString &reason);
     void reportWritten();
 
     WindowView &m_window;
@@ -93,6 +97,7 @@ private:
     RewriteBackups m_rewrites;
     RecoveryWriter m_writer;
     QTimer m_editPause;
+    QTimer m_retry;
     bool m_changed = false;
     QDateTime m_savedAt;
     std::function<bool()> m_changedSource;

@@ -11,6 +11,7 @@
 #include "app/ui_texts.h"
 #include "files/file_texts.h"
 #include "files/record_codec.h"
+#include "recovery/recovery_keeper.h"
 #include "recovery/recovery_store.h"
 #include "recovery/recovery_texts.h"
 #include "recovery/rewrite_backups.h"
@@ -77,7 +78,8 @@ void startGenerator(FormFixture &f, const QString &folder, const QString &name)
     f.form->MenuItem6Click();
     typeName(*f.form, 1, name);
     f.drawOnce();
-    QTRY_COMPARE(keptName(folder), name);
+    // The copy is written on a thread of its own; slow under emulation.
+    QTRY_COMPARE_WITH_TIMEOUT(keptName(folder), name, 20000);
 }
 
 // An instance that keeps its copy in `folder`, starts a generator and then
@@ -441,7 +443,7 @@ void TestRecovery::damagedCopyIsRefusedAndPutAside()
     QVERIFY(f.prompts->questions.isEmpty());
     QCOMPARE(f.prompts->errors.size(), 1);
     const QString aside = dir.filePath(QStringLiteral("odlozene/") + QFileInfo(damaged).fileName());
-    QVERIFY2(f.prompts->errors.first().contains(aside), qPrintable(f.prompts->errors.first()));
+    QVERIFY2(f.prompts->errors.first().contains(QDir::toNativeSeparators(aside)), qPrintable(f.prompts->errors.first()));
     QVERIFY(f.prompts->errors.first().contains(text::kReasonChecksum));
     QVERIFY(!f.form->state().OPEN);
     QVERIFY(liveCopies(dir.path()).isEmpty());
@@ -472,10 +474,11 @@ void TestRecovery::warningStaysWhileCopiesFail()
     }
     QCOMPARE(f.history(1).size(), 5);
 
-    // Once a copy is written again, it goes.
+    // Once the place is free, the copy is tried again without another draw:
+    // it holds all five draws and the warning goes.
     QVERIFY(QDir().rmdir(copy));
-    f.drawOnce();
-    QTRY_VERIFY(!warning->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!warning->isVisible(), 3 * RecoveryKeeper::kRetryMs);
+    QCOMPARE(readCopyFile(copy).copy.shown[0].history, f.history(1));
 }
 
 void TestRecovery::editsAreKeptAfterAPause()
@@ -521,13 +524,13 @@ void TestRecovery::interruptedRewriteIsOfferedBack()
     f.prompts->answers << putBack;
     QVERIFY(!f.form->startRecovery(dir.path()));
     QCOMPARE(f.prompts->questions.size(), 1);
-    QVERIFY(f.prompts->questions.first().contains(u'„' + file + u'“'));
+    QVERIFY(f.prompts->questions.first().contains(u'„' + QDir::toNativeSeparators(file) + u'“'));
     if (putBack) {
         QCOMPARE(readAll(file), before);
         QVERIFY(f.prompts->warnings.isEmpty());
     } else {
         QCOMPARE(f.prompts->warnings.size(), 1);
-        const QString aside = f.prompts->warnings.first().section(u'\n', 1, 1);
+        const QString aside = QDir::fromNativeSeparators(f.prompts->warnings.first().section(u'\n', 1, 1));
         QVERIFY2(aside.startsWith(dir.filePath(QStringLiteral("odlozene/"))), qPrintable(f.prompts->warnings.first()));
         QCOMPARE(readAll(aside), before);
     }
@@ -551,11 +554,11 @@ void TestRecovery::fileOpenInAnotherWindowIsNotOverwritten()
     FormFixture b;
     b.form->OtvorKVZ(file);
     QVERIFY(b.form->state().OPEN);
-    QCOMPARE(b.prompts->warnings, QStringList{text::kFileOpenElsewhere.arg(file)});
+    QCOMPARE(b.prompts->warnings, QStringList{text::kFileOpenElsewhere.arg(QDir::toNativeSeparators(file))});
     typeName(*b.form, 1, QStringLiteral("Druhé okno"));
     b.prompts->saveNames << file;
     b.form->UlozAkoKVZClick();
-    QCOMPARE(b.prompts->warnings.last(), text::kSaveRefusedOpenElsewhere.arg(file));
+    QCOMPARE(b.prompts->warnings.last(), text::kSaveRefusedOpenElsewhere.arg(QDir::toNativeSeparators(file)));
     QCOMPARE(readAll(file), saved);
 
     // Once the first window closes it, the file is free.
@@ -608,7 +611,7 @@ void TestRecovery::fileOnTheCommandLineDoesNotReplaceARestore()
     showMainWindow(*f.form, file);
     QTRY_VERIFY(f.form->state().OPEN);
     QCOMPARE(subjectControls(f.form, 1).nameEdit->text(), QStringLiteral("Obnovený"));
-    QCOMPARE(f.form->statusText(2), text::kStatusGivenFileNotOpened.arg(file));
+    QCOMPARE(f.form->statusText(2), text::kStatusGivenFileNotOpened.arg(QDir::toNativeSeparators(file)));
     QVERIFY(f.form->MENOSUBORUKVZ != file);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QStandardPaths>
 #include <QString>
 
 namespace kvz::testing {
@@ -18,7 +19,9 @@ private:
 };
 
 // Points QStandardPaths' data directories (XDG_DATA_HOME, XDG_DATA_DIRS) at
-// scratch folders and restores them afterwards.
+// scratch folders and restores them afterwards. Windows takes AppData from the
+// user's profile whatever the environment says: there the data folder is Qt's
+// test folder instead, emptied first, never the user's own.
 class DataDirectories
 {
 public:
@@ -27,11 +30,18 @@ public:
     {
         qputenv("XDG_DATA_HOME", home.toLocal8Bit());
         qputenv("XDG_DATA_DIRS", dirs.toLocal8Bit());
+#ifdef Q_OS_WIN
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+#endif
     }
     ~DataDirectories()
     {
         qputenv("XDG_DATA_HOME", m_home);
         qputenv("XDG_DATA_DIRS", m_dirs);
+#ifdef Q_OS_WIN
+        QStandardPaths::setTestModeEnabled(false);
+#endif
     }
 
 private:
