@@ -42,22 +42,27 @@ private slots:
         QFETCH(int, innerStartsAt);
         QFETCH(int, inner);
         EventLoopWaits waits;
-        qint64 innerTook = -1;
-        QTimer::singleShot(innerStartsAt, this, [&] {
-            QElapsedTimer clock;
-            clock.start();
-            waits.wait(inner);
-            innerTook = clock.elapsed();
-        });
         QElapsedTimer clock;
         clock.start();
+        qint64 innerStarted = -1;
+        qint64 innerTook = -1;
+        // When the inner wait really starts is measured: a timer may fire a
+        // little early where the system's timers are coarse (Windows).
+        QTimer::singleShot(innerStartsAt, this, [&] {
+            innerStarted = clock.elapsed();
+            QElapsedTimer innerClock;
+            innerClock.start();
+            waits.wait(inner);
+            innerTook = innerClock.elapsed();
+        });
         waits.wait(outer);
         const qint64 outerTook = clock.elapsed();
 
+        QVERIFY(innerStarted >= 0);
         QVERIFY(innerTook >= inner);
         QVERIFY(outerTook >= outer);
         // A wait cannot return while one started inside it still runs.
-        QVERIFY(outerTook >= innerStartsAt + inner);
+        QVERIFY(outerTook >= innerStarted + inner);
     }
 };
 

@@ -188,7 +188,7 @@ void TestCommandLineStart::startWithFile()
         QVERIFY(!seen.open);
         QCOMPARE(seen.count, 0);   // the closed state: settings hidden
         QCOMPARE(seen.errors.size(), 1);
-        QVERIFY2(seen.errors.first().startsWith(QStringLiteral("Súbor sa nepodarilo otvoriť:\n") + opened),
+        QVERIFY2(seen.errors.first().startsWith(QStringLiteral("Súbor sa nepodarilo otvoriť:\n") + QDir::toNativeSeparators(opened)),
                  qPrintable(seen.errors.first()));
     }
 }
