@@ -85,7 +85,8 @@ windows: windows-configure
 test-windows: windows-configure
 	@cmake --build $(WIN_BUILD) -j $(JOBS)
 	@scripts/wine-run.sh --prepare
-	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@scripts/wine-run.sh --start
+	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS); status=$$?; cd $(CURDIR) && scripts/wine-run.sh --stop; exit $$status
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WIN_BUILD)

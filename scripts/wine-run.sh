@@ -2,6 +2,7 @@
 # Runs a cross-built Windows program under Wine, with Qt's and MinGW's DLLs on
 # its PATH: the Windows build's emulator for CTest (`make test-windows`).
 #   scripts/wine-run.sh --prepare     makes the Wine prefix (once, quietly)
+#   scripts/wine-run.sh --start|--stop  one Wine session for a test run
 #   scripts/wine-run.sh PROGRAM.exe [ARGUMENTS...]
 # KVZ_WIN_CACHE as in windows-setup.sh; WINEPREFIX defaults to a folder there.
 set -euo pipefail
@@ -34,6 +35,19 @@ if [ "${1:-}" = --prepare ] && ! grep -q '"QT_QPA_FONTDIR"' "$WINEPREFIX/user.re
   wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
   wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(windows_path "$fonts")" /f >/dev/null 2>&1
   wineserver --wait
+fi
+# Wine's server and its services outlive the program that started them, with
+# that program's output pipes: CTest would wait for those until the server
+# ends. --start starts one session for a whole test run with none of CTest's
+# pipes, --stop ends it.
+if [ "${1:-}" = --start ]; then
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+  exit 0
+fi
+if [ "${1:-}" = --stop ]; then
+  wineserver -k 2>/dev/null || true
+  exit 0
 fi
 [ "${1:-}" = --prepare ] && exit 0
 exec wine "$@"
