@@ -36,13 +36,9 @@ if [ "${1:-}" = --prepare ] && ! grep -q '"QT_QPA_FONTDIR"' "$WINEPREFIX/user.re
   wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(windows_path "$fonts")" /f >/dev/null 2>&1
   wineserver --wait
 fi
-# Wine's server and its services outlive the program that started them, with
-# that program's output pipes: CTest would wait for those until the server
-# ends. --start starts one session for a whole test run with none of CTest's
-# pipes, --stop ends it.
+# --start starts Wine's server for a whole test run, --stop ends it.
 if [ "${1:-}" = --start ]; then
   wineserver -p </dev/null >/dev/null 2>&1
-  wine cmd /c exit </dev/null >/dev/null 2>&1
   exit 0
 fi
 if [ "${1:-}" = --stop ]; then
@@ -50,4 +46,14 @@ if [ "${1:-}" = --stop ]; then
   exit 0
 fi
 [ "${1:-}" = --prepare ] && exit 0
-exec wine "$@"
+
+# Wine's desktop process, started by whichever program first needs it,
+# outlives that program with its output: CTest would wait for that output to
+# end until the desktop did. So the program writes to files, handed on after.
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+status=0
+wine "$@" >"$out" 2>"$err" || status=$?
+cat "$out"
+cat "$err" >&2
+exit "$status"
