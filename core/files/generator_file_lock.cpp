@@ -29,6 +29,14 @@ bool lockPlaceUsable(const QString &lockPath)
 
 } // namespace
 
+bool takeLockNow(QLockFile &lock)
+{
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0))
+        return true;
+    return lock.error() == QLockFile::LockFailedError && lock.removeStaleLockFile() && lock.tryLock(0);
+}
+
 GeneratorFileLock::GeneratorFileLock() = default;
 GeneratorFileLock::~GeneratorFileLock() = default;
 
@@ -48,8 +56,7 @@ GeneratorFileLock::Result GeneratorFileLock::lock(const QString &path)
     if (!lockPlaceUsable(lockPath))
         return Result::NotPossible;
     auto lock = std::make_unique<QLockFile>(lockPath);
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    if (!takeLockNow(*lock))
         return lock->error() == QLockFile::LockFailedError ? Result::TakenElsewhere : Result::NotPossible;
 #ifdef Q_OS_WIN
     // The dot does not hide a file on Windows; the attribute does.
@@ -70,8 +77,7 @@ bool GeneratorFileLock::isTakenElsewhere(const QString &path) const
     if (!QFileInfo(lockPath).isFile() || !lockPlaceUsable(lockPath))
         return false;
     QLockFile probe(lockPath);
-    probe.setStaleLockTime(0);
-    if (probe.tryLock(0)) {
+    if (takeLockNow(probe)) {
         probe.unlock();   // nobody held it
         return false;
     }

@@ -37,4 +37,12 @@ private:
     std::unique_ptr<QLockFile> m_lock;
 };
 
+// Takes `lock` at once, or tells that it is held. A lock file left by a holder
+// that ended is taken over even when it names a running process: process
+// numbers are used again (after a restart of the computer, and at once under
+// Wine), so the lock of an instance that crashed may name this very process.
+// The system's own hold on the file tells the two apart: a holder that runs
+// keeps the file open and locked, and such a file cannot be removed.
+bool takeLockNow(QLockFile &lock);
+
 } // namespace kvz

@@ -1,5 +1,7 @@
 #include "recovery/recovery_store.h"
 
+#include "files/generator_file_lock.h"
+
 #include "recovery/recovery_texts.h"
 
 #include <QCoreApplication>
@@ -100,8 +102,7 @@ std::unique_ptr<QLockFile> tryLockPlain(const QString &path)
     if ((info.exists() || info.isSymLink()) && !isPlainFile(info) && (info.isDir() || !QFile::remove(path)))
         return nullptr;
     auto lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    if (!takeLockNow(*lock))
         return nullptr;
     return lock;
 }

@@ -10,6 +10,7 @@
 #include "app/row_choice_dialog.h"
 #include "app/ui_texts.h"
 #include "files/file_texts.h"
+#include "files/generator_file_lock.h"
 #include "files/record_codec.h"
 #include "recovery/recovery_keeper.h"
 #include "recovery/recovery_store.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -116,6 +118,7 @@ private slots:
     void interruptedRewriteIsOfferedBack_data();
     void interruptedRewriteIsOfferedBack();
     void fileOpenInAnotherWindowIsNotOverwritten();
+    void locksOfACrashNamingThisProcessAreTakenOver();
     void realQuestionAndListPreselect();
     void fileOnTheCommandLineDoesNotReplaceARestore();
 };
@@ -567,6 +570,43 @@ void TestRecovery::fileOpenInAnotherWindowIsNotOverwritten()
     b.prompts->saveNames << file;
     b.form->UlozAkoKVZClick();
     QCOMPARE(decodeLastRecord(readAll(file)).record.subject(1).name, QByteArray("Druhé okno"));
+}
+
+// Process numbers are used again: after a restart of the computer the program
+// may run under the number its crashed instance had (under Wine it does every
+// time). The locks that instance left must not look held by the new one.
+void TestRecovery::locksOfACrashNamingThisProcessAreTakenOver()
+{
+    QTemporaryDir dir;
+    QTemporaryDir documents;
+    const QString file = documents.filePath(QStringLiteral("skúška.kvz"));
+    writeAll(file, encodeRecord(TGeneratorRecord{}).bytes);
+    leaveOrphan(dir.path(), QStringLiteral("Zemepis"));
+    // What a lock of this process says, left behind as by a crash.
+    QByteArray lockOfThisProcess;
+    {
+        QLockFile held(documents.filePath(QStringLiteral("held.lock")));
+        QVERIFY(held.tryLock(0));
+        lockOfThisProcess = readAll(documents.filePath(QStringLiteral("held.lock")));
+    }
+    QVERIFY(!lockOfThisProcess.isEmpty());
+    const QString copyLock = dir.filePath(liveCopies(dir.path()).first().replace(QStringLiteral(".zaloha"), QStringLiteral(".lock")));
+    writeAll(copyLock, lockOfThisProcess);
+    writeAll(GeneratorFileLock::lockPathOf(file), lockOfThisProcess);
+
+    FormFixture f;
+    f.prompts->answers << true;
+    QVERIFY(f.form->startRecovery(dir.path()));
+    QCOMPARE(subjectControls(f.form, 1).nameEdit->text(), QStringLiteral("Zemepis"));
+    f.form->OtvorKVZ(file);
+    QVERIFY(f.form->state().OPEN);
+    QVERIFY(f.prompts->warnings.isEmpty());
+    QCOMPARE(f.form->MENOSUBORUKVZ, file);
+
+    // A lock held by a window that runs still is held.
+    FormFixture other;
+    other.form->OtvorKVZ(file);
+    QCOMPARE(other.prompts->warnings, QStringList{text::kFileOpenElsewhere.arg(QDir::toNativeSeparators(file))});
 }
 
 void TestRecovery::realQuestionAndListPreselect()
