@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "app/view_settings.h"
 #include "results/question_memo.h"
@@ -333,7 +334,11 @@ private slots:
             w->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(w));
             QTest::keyClick(w, Qt::Key_F11);
-            QTRY_VERIFY(w->isFullScreen());
+            // The platform confirms the new state later, on a busy machine
+            // much later; only then does it stay.
+            QTRY_VERIFY(w->isFullScreen() && w->windowHandle()->windowStates().testFlag(Qt::WindowFullScreen));
+            QCoreApplication::processEvents();
+            QVERIFY(w->isFullScreen());
             QPointer<TForm6> closing = w;
             QTest::keyClick(w, Qt::Key_Escape);
             QTRY_VERIFY(!closing);
