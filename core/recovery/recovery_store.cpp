@@ -1,7 +1,6 @@
 #include "recovery/recovery_store.h"
 
 #include "files/generator_file_lock.h"
-
 #include "recovery/recovery_texts.h"
 
 #include <QCoreApplication>

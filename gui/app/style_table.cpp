@@ -47,7 +47,8 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(kSansSerif, sans);
     QFont::insertSubstitutions(kArial, sans);
     QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
-                               {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"), kArial});
+                               {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
+                                kArial});
     QFont::insertSubstitutions(QStringLiteral("Arial Rounded MT Bold"), sans);
     QFont::insertSubstitutions(QStringLiteral("Aerial"), sans);
 }

@@ -82,7 +82,8 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
     if (chosen.isEmpty())
         return SaveOutcome::Cancelled;
     if (m_fileLock.isTakenElsewhere(withKvzExtension(chosen))) {
-        m_window.prompts().warning(window, text::kSaveRefusedOpenElsewhere.arg(QDir::toNativeSeparators(withKvzExtension(chosen))));
+        m_window.prompts().warning(window,
+                                   text::kSaveRefusedOpenElsewhere.arg(QDir::toNativeSeparators(withKvzExtension(chosen))));
         return SaveOutcome::Failed;
     }
     // Until the file is written, the window names the file that holds the generator.

@@ -64,7 +64,8 @@ void DrawJournal::written(bool ok)
     if (ok || m_failureShown)
         return;
     m_failureShown = true;
-    m_window.prompts().warning(&m_window.widget(), journal_text::kNotWritten.arg(QDir::toNativeSeparators(m_keeper.path())));
+    m_window.prompts().warning(&m_window.widget(),
+                               journal_text::kNotWritten.arg(QDir::toNativeSeparators(m_keeper.path())));
 }
 
 void DrawJournal::newGenerator()

@@ -5,6 +5,7 @@
 #include "print/print_style.h"
 #include "print/print_texts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QLocale>
@@ -14,7 +15,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextOption>
-#include <QDir>
 #include <algorithm>
 #include <functional>
 
@@ -312,7 +312,8 @@ bool saveExamProtocolPdf(const QString &path, const ExamProtocol &protocol, cons
         QPainter painter;
         if (!painter.begin(&writer)) {
             if (error)
-                *error = text::kPrintNotStarted + QStringLiteral("\n\n") + text::kPrintFileHint.arg(QDir::toNativeSeparators(path));
+                *error = text::kPrintNotStarted + QStringLiteral("\n\n")
+                         + text::kPrintFileHint.arg(QDir::toNativeSeparators(path));
             return false;
         }
         paintExamProtocol(painter, writer, protocol, fileName);
@@ -322,7 +323,8 @@ bool saveExamProtocolPdf(const QString &path, const ExamProtocol &protocol, cons
     const bool whole = file.open(QIODevice::ReadOnly) && file.size() > 0
                        && (file.seek(std::max<qint64>(0, file.size() - 64)), file.readAll().contains("%%EOF"));
     if (!whole && error)
-        *error = text::kPrintNotFinished + QStringLiteral("\n\n") + text::kPrintFileHint.arg(QDir::toNativeSeparators(path));
+        *error = text::kPrintNotFinished + QStringLiteral("\n\n")
+                 + text::kPrintFileHint.arg(QDir::toNativeSeparators(path));
     return whole;
 }
 

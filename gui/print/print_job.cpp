@@ -2,10 +2,10 @@
 
 #include "print/print_texts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
-#include <QDir>
 
 namespace kvz {
 
