@@ -50,10 +50,15 @@ fi
 # Wine's desktop process, started by whichever program first needs it,
 # outlives that program with its output: CTest would wait for that output to
 # end until the desktop did. So the program writes to files, handed on after.
-out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+# A Qt test under Wine writes nothing to a redirected output: it is asked for
+# its log in a file as well, so that CTest shows what failed.
+out=$(mktemp) err=$(mktemp) log=$(mktemp)
+trap 'rm -f "$out" "$err" "$log"' EXIT
+case "$(basename "$1")" in
+  tst_*.exe) set -- "$@" -o "$(windows_path "$log"),txt" ;;
+esac
 status=0
 wine "$@" >"$out" 2>"$err" || status=$?
-cat "$out"
+cat "$out" "$log"
 cat "$err" >&2
 exit "$status"
