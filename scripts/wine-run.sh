@@ -27,25 +27,25 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init >/dev/null 2>&1
   wineserver --wait
 fi
-# Wine hands no QT_* variable of the Linux environment to Windows programs:
-# the tests' platform (offscreen) is the prefix user's own variable instead,
-# with Debian's Liberation fonts (the metrics of Arial) for it to draw with.
-fonts=/usr/share/fonts/truetype/liberation
-if [ "${1:-}" = --prepare ] && ! grep -q '"QT_QPA_FONTDIR"' "$WINEPREFIX/user.reg"; then
-  wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
-  wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(windows_path "$fonts")" /f >/dev/null 2>&1
-  wineserver --wait
-fi
-# --start starts Wine's server for a whole test run, --stop ends it.
-if [ "${1:-}" = --start ]; then
-  wineserver -p </dev/null >/dev/null 2>&1
-  exit 0
-fi
-if [ "${1:-}" = --stop ]; then
-  wineserver -k 2>/dev/null || true
-  exit 0
-fi
-[ "${1:-}" = --prepare ] && exit 0
+case "${1:-}" in
+  --prepare)
+    # Wine hands no QT_* variable of the Linux environment to Windows programs:
+    # the tests' platform (offscreen) is the prefix user's own variable instead,
+    # with Debian's Liberation fonts (the metrics of Arial) for it to draw with.
+    if ! grep -q '"QT_QPA_FONTDIR"' "$WINEPREFIX/user.reg"; then
+      fonts=/usr/share/fonts/truetype/liberation
+      wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
+      wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(windows_path "$fonts")" /f >/dev/null 2>&1
+      wineserver --wait
+    fi
+    exit 0 ;;
+  --start)   # Wine's server for a whole test run
+    wineserver -p </dev/null >/dev/null 2>&1
+    exit 0 ;;
+  --stop)
+    wineserver -k 2>/dev/null || true
+    exit 0 ;;
+esac
 
 # Wine's desktop process, started by whichever program first needs it,
 # outlives that program with its output: CTest would wait for that output to
