@@ -13,6 +13,8 @@ cache=${KVZ_WIN_CACHE:-$HOME/.cache/zelmaro-kvz}
 qt_version=6.4.2
 qt_prefix=$cache/qt-$qt_version-mingw
 jobs=${KVZ_QT_JOBS:-$(nproc)}
+# Everything below lives in the cache folder, which a fresh machine lacks.
+mkdir -p "$cache"
 
 # Qt's own Slovak texts: Debian's catalogue of the same Qt version, for the
 # tests under Wine (the installer takes them from the same place).
