@@ -24,7 +24,7 @@ private slots:
 
 void TestDesktopIdentity::identity()
 {
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.example.ZelmaroKVZ"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("sk.tarvelon.ZelmaroKVZ"));
     QCOMPARE(QCoreApplication::applicationVersion(), QString::fromLatin1(kvz::identity::kVersion));
 }
 

@@ -44,8 +44,8 @@ std::unique_ptr<QWidget> makeWindow(const QString &which, bool &flag, QList<QUrl
     const auto clearFlag = [&flag] { flag = false; };
     if (which == QLatin1String("contact")) {
         auto window = std::make_unique<TForm2>(QStringLiteral("1.1.1.3"), owner);
-        QObject::connect(window.get(), &TForm2::closed, clearFlag);
-        QObject::connect(window.get(), &TForm2::mailLinkClicked, [opened](const QUrl &url) {
+        QObject::connect(window.get(), &TForm2::closed, window.get(), clearFlag);
+        QObject::connect(window.get(), &TForm2::mailLinkClicked, window.get(), [opened](const QUrl &url) {
             if (opened)
                 *opened << url;
         });
@@ -53,11 +53,11 @@ std::unique_ptr<QWidget> makeWindow(const QString &which, bool &flag, QList<QUrl
     }
     if (which == QLatin1String("terms")) {
         auto window = std::make_unique<TForm4>(owner);
-        QObject::connect(window.get(), &TForm4::closed, clearFlag);
+        QObject::connect(window.get(), &TForm4::closed, window.get(), clearFlag);
         return window;
     }
     auto window = std::make_unique<TForm5>(owner);
-    QObject::connect(window.get(), &TForm5::closed, clearFlag);
+    QObject::connect(window.get(), &TForm5::closed, window.get(), clearFlag);
     return window;
 }
 
@@ -303,7 +303,7 @@ void TestInformationDialogs::aboutControls()
 {
     bool flag = true;
     TForm5 window;
-    QObject::connect(&window, &TForm5::closed, [&flag] { flag = false; });
+    QObject::connect(&window, &TForm5::closed, &window, [&flag] { flag = false; });
     QCOMPARE(window.Button1->geometry(), QRect(27, 161, 75, 73));
     QCOMPARE(window.Button1->text(), QStringLiteral("OK"));
     QCOMPARE(window.Button1->font().family(), QStringLiteral("Arial"));
