@@ -16,7 +16,7 @@ struct GateRow
 };
 
 // One row per command, in the order of Command.
-constexpr std::array<GateRow, 16> kGates = {{
+constexpr std::array<GateRow, 21> kGates = {{
     //                            generator  draw      file waits
     {Command::New,               {false,    Refused,  false}},
     {Command::Open,              {false,    Refused,  false}},
@@ -37,6 +37,16 @@ constexpr std::array<GateRow, 16> kGates = {{
     {Command::ResultsWindow,     {false,    Refused,  false}},
     {Command::InformationWindow, {false,    Refused,  false}},
     {Command::Manual,            {false,    Refused,  false}},
+    // The list changes the "Študent" field, which a spinning draw holds.
+    {Command::ClassList,         {false,    Refused,  false}},
+    {Command::ExamProtocol,      {true,     Refused,  false}},
+    // A kept copy replaces the open generator as Open does.
+    {Command::Restore,           {false,    Refused,  false}},
+    // The remote's key is START or STOP: it reaches a spinning draw, and the
+    // command it stands for asks its own row.
+    {Command::PresenterKeys,     {false,    Allowed,  true}},
+    // The layout stays as it is while a draw spins or a file waits.
+    {Command::Zoom,              {false,    Refused,  false}},
 }};
 
 constexpr bool rowsFollowTheCommands()
@@ -44,7 +54,7 @@ constexpr bool rowsFollowTheCommands()
     for (std::size_t i = 0; i < kGates.size(); ++i)
         if (static_cast<std::size_t>(kGates[i].command) != i)
             return false;
-    return static_cast<std::size_t>(Command::Manual) + 1 == kGates.size();
+    return static_cast<std::size_t>(Command::Zoom) + 1 == kGates.size();
 }
 static_assert(rowsFollowTheCommands(), "every command has its gate row, in order");
 

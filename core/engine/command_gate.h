@@ -22,6 +22,11 @@ enum class Command : std::uint8_t {
     ResultsWindow,
     InformationWindow,
     Manual,
+    ClassList,         // "Zoznam triedy…" beside the "Študent" field
+    ExamProtocol,      // the exam protocol and its PDF
+    Restore,           // "Obnoviť zo zálohy…"
+    PresenterKeys,     // Page Down, Page Up, B: START or STOP
+    Zoom,              // larger, smaller, fitted
 };
 
 enum class DuringDraw : std::uint8_t { Refused, Allowed, Only };

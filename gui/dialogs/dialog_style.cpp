@@ -2,9 +2,7 @@
 
 #include "app/widget_style.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-#include <QWidget>
+#include <QDialog>
 
 namespace kvz::dialog_style {
 
@@ -15,13 +13,9 @@ QFont font(const FontSetting &setting)
     return f;
 }
 
-void makeInformationWindow(QWidget *window, QSize clientSize, const QString &caption, const QWidget *owner)
+void makeInformationWindow(QDialog *window, QSize clientSize, const QString &caption, const QWidget *owner)
 {
     widget_style::makeFixedDialog(window, clientSize, caption);
-    // Esc closes the window as its close box does.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    escape->setContext(Qt::WindowShortcut);
-    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
     if (owner)
         window->setGeometry(widget_style::centredOver(clientSize, owner));
 }

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 
+class QDialog;
 class QWidget;
 
 // Colours, fonts and fixed geometry of the contact, terms and about windows.
@@ -80,7 +81,7 @@ inline constexpr QRect kAboutImage2{32, 276, 66, 87};
 QFont font(const FontSetting &setting);
 
 // A fixed dialog frame with only a close box, kept above the program's other
-// windows, centred over `owner` (if any) and destroyed when closed. Esc closes it.
-void makeInformationWindow(QWidget *window, QSize clientSize, const QString &caption, const QWidget *owner);
+// windows, centred over `owner` (if any) and destroyed when closed. Esc closes it, as it closes every dialog.
+void makeInformationWindow(QDialog *window, QSize clientSize, const QString &caption, const QWidget *owner);
 
 } // namespace kvz::dialog_style

@@ -7,7 +7,6 @@
 #include "dialogs/dialog_style.h"
 #include "dialogs/dialog_texts.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -37,21 +36,21 @@ TForm2::TForm2(const QString &versionText, const QWidget *owner)
     st::makeInformationWindow(this, st::kContactSize, tx::kContactCaption, owner);
     widget_style::fillBackground(this, st::kContactBackground);
 
-    Label1 = placeLabel(this, st::kContactLabel1, tx::kProgram);
-    Label2 = placeLabel(this, st::kContactLabel2, tx::kProgramName);
-    Label8 = placeLabel(this, st::kContactLabel8, tx::kMaker);
-    Label4 = placeLabel(this, st::kContactLabel4, tx::kVersion);
+    placeLabel(this, st::kContactLabel1, tx::kProgram);
+    placeLabel(this, st::kContactLabel2, tx::kProgramName);
+    placeLabel(this, st::kContactLabel8, tx::kMaker);
+    placeLabel(this, st::kContactLabel4, tx::kVersion);
     Label5 = placeLabel(this, st::kContactLabel5, QString());
-    Label3 = placeLabel(this, st::kContactLabel3, contact::kVersionYear);
-    Label6 = placeLabel(this, st::kContactLabel6, tx::kHolderCaption);
-    Label12 = placeLabel(this, st::kContactLabel12, tx::kRightsSign);
-    Label7 = placeLabel(this, st::kContactLabel7, contact::kRightsHolder);
-    Label10 = placeLabel(this, st::kContactLabel10, contact::kAddressLine1);
-    Label11 = placeLabel(this, st::kContactLabel11, contact::kAddressLine2);
-    Label17 = placeLabel(this, st::kContactLabel17, contact::kAddressLine3);
-    Label13 = placeLabel(this, st::kContactLabel13, tx::kRegistrationPrefix + contact::kRegistrationNumber);
-    Label14 = placeLabel(this, st::kContactLabel14, tx::kTaxPrefix + contact::kTaxNumber);
-    Label15 = placeLabel(this, st::kContactLabel15, tx::kPhonePrefix + contact::kPhone);
+    placeLabel(this, st::kContactLabel3, contact::kVersionYear);
+    placeLabel(this, st::kContactLabel6, tx::kHolderCaption);
+    placeLabel(this, st::kContactLabel12, tx::kRightsSign);
+    placeLabel(this, st::kContactLabel7, contact::kRightsHolder);
+    placeLabel(this, st::kContactLabel10, contact::kAddressLine1);
+    placeLabel(this, st::kContactLabel11, contact::kAddressLine2);
+    placeLabel(this, st::kContactLabel17, contact::kAddressLine3);
+    placeLabel(this, st::kContactLabel13, tx::kRegistrationPrefix + contact::kRegistrationNumber);
+    placeLabel(this, st::kContactLabel14, tx::kTaxPrefix + contact::kTaxNumber);
+    placeLabel(this, st::kContactLabel15, tx::kPhonePrefix + contact::kPhone);
     MailLabel1 = placeLabel(this, st::kContactMailLabel1, contact::kEmail);
     widget_style::setTextColour(MailLabel1, st::kMailColour);
     MailLabel1->installEventFilter(this);
@@ -59,7 +58,7 @@ TForm2::TForm2(const QString &versionText, const QWidget *owner)
     markAsLink(MailLabel1);
     MailLabel1->setAccessibleDescription(tx::kMailLinkDescription);
 
-    Button1 = new QPushButton(tx::kOk, this);
+    auto *Button1 = new QPushButton(tx::kOk, this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(st::font(st::kButtonFont));
     Button1->setGeometry(st::kContactButton1);
@@ -68,8 +67,9 @@ TForm2::TForm2(const QString &versionText, const QWidget *owner)
     setTabOrder(Button1, MailLabel1);
     Button1->setFocus();
 
-    Image1 = pictureLabel(this, QStringLiteral("Image1"), st::kContactImage1, Picture::Envelope);
-    Image2 = pictureLabel(this, QStringLiteral("Image2"), st::kContactImage2, Picture::Logo);
+    pictureLabel(this, QStringLiteral("Image1"), st::kContactImage1, Picture::Envelope);
+    pictureLabel(this, QStringLiteral("Image2"), st::kContactImage2, Picture::Logo);
+    connect(this, &QDialog::finished, this, &TForm2::closed);
 
     FormCreate(versionText);
 }
@@ -83,12 +83,6 @@ void TForm2::FormCreate(const QString &versionText)
 void TForm2::Button1Click()
 {
     close();
-}
-
-void TForm2::closeEvent(QCloseEvent *event)
-{
-    emit closed();
-    event->accept();
 }
 
 void TForm2::MailLabel1MouseEnter()
@@ -145,5 +139,5 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }

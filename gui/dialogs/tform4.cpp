@@ -4,7 +4,6 @@
 #include "dialogs/dialog_style.h"
 #include "dialogs/dialog_texts.h"
 
-#include <QCloseEvent>
 #include <QPlainTextEdit>
 
 using namespace kvz;
@@ -16,7 +15,7 @@ TForm4::TForm4(const QWidget *owner)
     st::makeInformationWindow(this, st::kTermsSize, dialog_text::kTermsCaption, owner);
     widget_style::fillBackground(this, st::kGreen);
 
-    Memo1 = new QPlainTextEdit(this);
+    auto *Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(dialog_text::kTermsMemoName);
     Memo1->setGeometry(QRect(QPoint(0, 0), st::kTermsSize));
@@ -28,10 +27,5 @@ TForm4::TForm4(const QWidget *owner)
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setTabChangesFocus(true);   // Tab leaves the memo instead of typing a tab
     Memo1->setPlainText(dialog_text::termsLines().join(u'\n'));
-}
-
-void TForm4::closeEvent(QCloseEvent *event)
-{
-    emit closed();
-    event->accept();
+    connect(this, &QDialog::finished, this, &TForm4::closed);
 }

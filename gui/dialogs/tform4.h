@@ -1,23 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
-class QPlainTextEdit;
-
-// Terms window: the rights notice and the terms of use in one read-only memo.
-// It has no OK button; its close box closes it.
-class TForm4 : public QWidget
+// Terms window (`TForm4`): the rights notice and the terms of use in one
+// read-only memo (Memo1). It has no OK button; its close box or Esc closes it.
+class TForm4 : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TForm4(const QWidget *owner = nullptr);
 
-    QPlainTextEdit *Memo1 = nullptr;
-
 signals:
     void closed();   // every way of closing
-
-protected:
-    void closeEvent(QCloseEvent *event) override;   // FormClose
 };

@@ -5,7 +5,6 @@
 #include "dialogs/dialog_style.h"
 #include "dialogs/dialog_texts.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,13 +18,13 @@ TForm5::TForm5(const QWidget *owner)
     st::makeInformationWindow(this, st::kAboutSize, dialog_text::kAboutCaption, owner);
     widget_style::fillBackground(this, st::kGreen);
 
-    Button1 = new QPushButton(dialog_text::kOk, this);
+    auto *Button1 = new QPushButton(dialog_text::kOk, this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setFont(st::font(st::kButtonFont));
     Button1->setGeometry(st::kAboutButton1);
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
 
-    Memo1 = new QPlainTextEdit(this);
+    auto *Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(dialog_text::kAboutMemoName);
     Memo1->setGeometry(st::kAboutMemo1);
@@ -37,17 +36,12 @@ TForm5::TForm5(const QWidget *owner)
     Memo1->setTabChangesFocus(true);   // Tab leaves the memo instead of typing a tab
     Memo1->setPlainText(dialog_text::kAboutLines.join(u'\n'));
 
-    Image1 = pictureLabel(this, QStringLiteral("Image1"), st::kAboutImage1, Picture::Logo);
-    Image2 = pictureLabel(this, QStringLiteral("Image2"), st::kAboutImage2, Picture::Slip);
+    pictureLabel(this, QStringLiteral("Image1"), st::kAboutImage1, Picture::Logo);
+    pictureLabel(this, QStringLiteral("Image2"), st::kAboutImage2, Picture::Slip);
+    connect(this, &QDialog::finished, this, &TForm5::closed);
 }
 
 void TForm5::Button1Click()
 {
     close();
-}
-
-void TForm5::closeEvent(QCloseEvent *event)
-{
-    emit closed();
-    event->accept();
 }

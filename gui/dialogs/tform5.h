@@ -1,29 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+class QCloseEvent;
 
-// About window: what the program is for.
-class TForm5 : public QWidget
+// About window (`TForm5`): what the program is for. Its widgets (Button1,
+// Memo1, Image1, Image2) are found by their object names.
+class TForm5 : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit TForm5(const QWidget *owner = nullptr);
 
-    void Button1Click();
-
-    QPushButton *Button1 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;   // editable; what is typed there goes with the window
-    QLabel *Image1 = nullptr;
-    QLabel *Image2 = nullptr;
-
 signals:
-    void closed();   // every way of closing
+    void closed();   // every way of closing: OK, Esc, the close box
 
-protected:
-    void closeEvent(QCloseEvent *event) override;   // FormClose
+private slots:
+    void Button1Click();
 };

@@ -284,6 +284,21 @@ private slots:
         row("information, nothing open", Command::InformationWindow, false, false, false, true);
         row("information while Open waits", Command::InformationWindow, true, false, true, false);
         row("manual while drawing", Command::Manual, true, true, false, false);
+        row("class list, nothing open", Command::ClassList, false, false, false, true);
+        row("class list while drawing", Command::ClassList, true, true, false, false);
+        row("class list while Save waits", Command::ClassList, true, false, true, false);
+        row("exam protocol, open", Command::ExamProtocol, true, false, false, true);
+        row("exam protocol, nothing open", Command::ExamProtocol, false, false, false, false);
+        row("exam protocol while drawing", Command::ExamProtocol, true, true, false, false);
+        row("restore, nothing open", Command::Restore, false, false, false, true);
+        row("restore while drawing", Command::Restore, true, true, false, false);
+        row("restore while Open waits", Command::Restore, true, false, true, false);
+        row("presenter keys, nothing open", Command::PresenterKeys, false, false, false, true);
+        row("presenter keys while drawing", Command::PresenterKeys, true, true, false, true);
+        row("presenter keys while a file waits", Command::PresenterKeys, true, false, true, true);
+        row("zoom, nothing open", Command::Zoom, false, false, false, true);
+        row("zoom while drawing", Command::Zoom, true, true, false, false);
+        row("zoom while Save waits", Command::Zoom, true, false, true, false);
     }
 
     void gateDecides()

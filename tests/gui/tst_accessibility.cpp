@@ -369,15 +369,15 @@ void TestAccessibility::mailLinkWorksFromTheKeyboard()
     QVERIFY(contact);
     activate(contact);
     // OK has the focus first; Tab reaches the link.
-    QTRY_VERIFY(contact->Button1->hasFocus());
-    QTest::keyClick(contact->Button1, Qt::Key_Tab);
-    QTRY_VERIFY(contact->MailLabel1->hasFocus());
-    QAccessibleInterface *link = accessible(contact->MailLabel1);
+    QTRY_VERIFY(control<QPushButton>(*contact, "Button1")->hasFocus());
+    QTest::keyClick(control<QPushButton>(*contact, "Button1"), Qt::Key_Tab);
+    QTRY_VERIFY(control<QLabel>(*contact, "MailLabel1")->hasFocus());
+    QAccessibleInterface *link = accessible(control<QLabel>(*contact, "MailLabel1"));
     QCOMPARE(link->role(), QAccessible::Link);
-    QCOMPARE(link->text(QAccessible::Name), contact->MailLabel1->text());
+    QCOMPARE(link->text(QAccessible::Name), control<QLabel>(*contact, "MailLabel1")->text());
 
     QVERIFY(f.prompts->openedUrls.isEmpty());
-    QTest::keyClick(contact->MailLabel1, Qt::Key(key));
+    QTest::keyClick(control<QLabel>(*contact, "MailLabel1"), Qt::Key(key));
     QCOMPARE(f.prompts->openedUrls.size(), 1);
     QCOMPARE(f.prompts->openedUrls.first().scheme(), QStringLiteral("mailto"));
     // Pressing it through assistive technology does the same.

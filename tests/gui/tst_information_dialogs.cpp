@@ -203,13 +203,13 @@ void TestInformationDialogs::contactTakesTheMainWindowsVersion()
     form.MenuItem11Click();
     TForm2 *contact = form.informationWindows().contact();
     QVERIFY(contact);
-    QCOMPARE(contact->Label5->text(), QStringLiteral("2.0.0.7"));
-    QCOMPARE(contact->Button1->geometry(), QRect(66, 190, 56, 75));
-    QCOMPARE(contact->Button1->text(), QStringLiteral("OK"));
-    QCOMPARE(contact->Image1->pos(), QPoint(327, 160));
-    QCOMPARE(contact->Image2->pos(), QPoint(327, 14));
-    QVERIFY(!contact->Image1->pixmap().isNull());
-    QVERIFY(!contact->Image2->pixmap().isNull());
+    QCOMPARE(control<QLabel>(*contact, "Label5")->text(), QStringLiteral("2.0.0.7"));
+    QCOMPARE(control<QPushButton>(*contact, "Button1")->geometry(), QRect(66, 190, 56, 75));
+    QCOMPARE(control<QPushButton>(*contact, "Button1")->text(), QStringLiteral("OK"));
+    QCOMPARE(control<QLabel>(*contact, "Image1")->pos(), QPoint(327, 160));
+    QCOMPARE(control<QLabel>(*contact, "Image2")->pos(), QPoint(327, 14));
+    QVERIFY(!control<QLabel>(*contact, "Image1")->pixmap().isNull());
+    QVERIFY(!control<QLabel>(*contact, "Image2")->pixmap().isNull());
     delete contact;
 }
 
@@ -217,7 +217,7 @@ void TestInformationDialogs::mailLabelHoverColours()
 {
     TForm2 window{QString()};
     window.show();
-    QLabel *mail = window.MailLabel1;
+    QLabel *mail = control<QLabel>(window, "MailLabel1");
     QVERIFY(mail->font().underline());
     QCOMPARE(textColour(mail), QColor(0, 0, 128));
 
@@ -246,7 +246,7 @@ void TestInformationDialogs::mailLabelClickOpensMailLink()
     TForm2 *contact = form.informationWindows().contact();
     QVERIFY(contact);
 
-    QTest::mouseClick(contact->MailLabel1, Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(*contact, "MailLabel1"), Qt::LeftButton);
     QCOMPARE(recorder->openedUrls.size(), 1);
     const QUrl url = recorder->openedUrls.constFirst();
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
@@ -294,7 +294,7 @@ void TestInformationDialogs::aboutText()
     QFETCH(QString, text);
 
     TForm5 window;
-    const QStringList lines = window.Memo1->toPlainText().split(u'\n');
+    const QStringList lines = control<QPlainTextEdit>(window, "Memo1")->toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines.at(line - 1), text);
 }
@@ -304,27 +304,31 @@ void TestInformationDialogs::aboutControls()
     bool flag = true;
     TForm5 window;
     QObject::connect(&window, &TForm5::closed, &window, [&flag] { flag = false; });
-    QCOMPARE(window.Button1->geometry(), QRect(27, 161, 75, 73));
-    QCOMPARE(window.Button1->text(), QStringLiteral("OK"));
-    QCOMPARE(window.Button1->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(window.Button1->font().pixelSize(), 13);
-    QVERIFY(window.Button1->font().bold());
+    auto *button = control<QPushButton>(window, "Button1");
+    auto *memo = control<QPlainTextEdit>(window, "Memo1");
+    auto *image1 = control<QLabel>(window, "Image1");
+    auto *image2 = control<QLabel>(window, "Image2");
+    QCOMPARE(button->geometry(), QRect(27, 161, 75, 73));
+    QCOMPARE(button->text(), QStringLiteral("OK"));
+    QCOMPARE(button->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(button->font().pixelSize(), 13);
+    QVERIFY(button->font().bold());
 
-    QCOMPARE(window.Memo1->geometry(), QRect(121, 0, 259, 387));
-    QVERIFY(!window.Memo1->isReadOnly());
-    QCOMPARE(window.Memo1->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(window.Memo1->font().pixelSize(), 12);
-    QVERIFY(window.Memo1->font().bold());
-    QCOMPARE(window.Memo1->palette().color(QPalette::Base), QColor(0, 128, 0));
-    QCOMPARE(window.Memo1->palette().color(QPalette::Text), QColor(255, 255, 255));
+    QCOMPARE(memo->geometry(), QRect(121, 0, 259, 387));
+    QVERIFY(!memo->isReadOnly());
+    QCOMPARE(memo->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(memo->font().pixelSize(), 12);
+    QVERIFY(memo->font().bold());
+    QCOMPARE(memo->palette().color(QPalette::Base), QColor(0, 128, 0));
+    QCOMPARE(memo->palette().color(QPalette::Text), QColor(255, 255, 255));
 
-    QCOMPARE(window.Image1->geometry(), QRect(10, 9, 100, 120));
-    QCOMPARE(window.Image2->geometry(), QRect(32, 276, 66, 87));
-    QVERIFY(!window.Image1->pixmap().isNull());
-    QVERIFY(!window.Image2->pixmap().isNull());
+    QCOMPARE(image1->geometry(), QRect(10, 9, 100, 120));
+    QCOMPARE(image2->geometry(), QRect(32, 276, 66, 87));
+    QVERIFY(!image1->pixmap().isNull());
+    QVERIFY(!image2->pixmap().isNull());
 
     window.show();
-    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!flag);
     QVERIFY(!window.isVisible());
 }
@@ -333,7 +337,7 @@ void TestInformationDialogs::termsText()
 {
     using namespace kvz::contact;
     TForm4 window;
-    QPlainTextEdit *memo = window.Memo1;
+    QPlainTextEdit *memo = memo;
     QCOMPARE(memo->geometry(), QRect(0, 0, 644, 473));
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->palette().color(QPalette::Base), QColor(0, 128, 0));
