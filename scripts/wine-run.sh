@@ -14,6 +14,12 @@ export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 # No questions about Mono or Gecko, no menu entries on the Linux desktop.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# A Slovak Windows, as the boards have it: Wine takes the user's and the
+# system's locale (sk-SK, so Windows-1250 as the ANSI and 852 as the OEM code
+# page) from the Linux locale, and the time zone from TZ. The tests' own
+# LC_ALL=C.UTF-8 is meant for Linux, so it gives way here.
+export LANG=sk_SK.UTF-8 LC_ALL=sk_SK.UTF-8
+export TZ=${KVZ_WINE_TZ:-Europe/Bratislava}
 
 windows_path() { local p=$1; printf 'Z:%s' "${p//\//\\}"; }
 compiler=x86_64-w64-mingw32-g++-posix
@@ -37,6 +43,19 @@ case "${1:-}" in
       wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /d offscreen /f >/dev/null 2>&1
       wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(windows_path "$fonts")" /f >/dev/null 2>&1
       wineserver --wait
+    fi
+    # The code pages as a Slovak Windows keeps them in the registry; Wine
+    # writes the same from the locale, this makes sure a prefix made before
+    # has them too.
+    nls='HKLM\System\CurrentControlSet\Control\Nls\CodePage'
+    if ! grep -q '^"ACP"="1250"' "$WINEPREFIX/system.reg" || ! grep -q '^"OEMCP"="852"' "$WINEPREFIX/system.reg"; then
+      wine reg add "$nls" /v ACP /d 1250 /f >/dev/null 2>&1
+      wine reg add "$nls" /v OEMCP /d 852 /f >/dev/null 2>&1
+      wineserver --wait
+    fi
+    if ! wine reg query 'HKCU\Control Panel\International' /v LocaleName 2>/dev/null | grep -q 'sk-SK'; then
+      echo "Wine did not take the Slovak locale (sk_SK.UTF-8): run scripts/install-deps.sh --windows." >&2
+      exit 1
     fi
     exit 0 ;;
   --start)   # Wine's server for a whole test run
