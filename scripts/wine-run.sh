@@ -2,7 +2,8 @@
 # Runs a cross-built Windows program under Wine, with Qt's and MinGW's DLLs on
 # its PATH: the Windows build's emulator for CTest (`make test-windows`).
 #   scripts/wine-run.sh --prepare     makes the Wine prefix (once, quietly)
-#   scripts/wine-run.sh --start|--stop  one Wine session for a test run
+#   scripts/wine-run.sh --start|--stop  one Wine session for a test run, with
+#                                       a small volume lent as drive K:
 #   scripts/wine-run.sh PROGRAM.exe [ARGUMENTS...]
 # KVZ_WIN_CACHE as in windows-setup.sh; WINEPREFIX defaults to a folder there.
 set -euo pipefail
@@ -27,6 +28,21 @@ gcc_dir=$(dirname "$($compiler -print-file-name=libstdc++-6.dll)")
 pthread_dir=$(dirname "$($compiler -print-file-name=libwinpthread-1.dll)")
 export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$gcc_dir");$(windows_path "$pthread_dir")"
 export QT_PLUGIN_PATH="$(windows_path "$qt/plugins")"
+
+# A small volume for the tests of a full disk, which a Windows program cannot
+# mount itself: drive K:, 24 MB, named to the tests by KVZ_SMALL_DISK.
+# Mounting needs root; without it those tests are skipped.
+small_disk=$cache/wine-small-disk
+mount_disk() {
+  [ "$(id -u)" -eq 0 ] || return 0
+  mkdir -p "$small_disk"
+  mountpoint -q "$small_disk" || mount -t tmpfs -o size=24m kvz-small "$small_disk" 2>/dev/null || return 0
+  ln -sfn "$small_disk" "$WINEPREFIX/dosdevices/k:"
+}
+unmount_disk() {
+  if mountpoint -q "$small_disk"; then umount "$small_disk" 2>/dev/null || true; fi
+  rm -f "$WINEPREFIX/dosdevices/k:"
+}
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
@@ -59,12 +75,15 @@ case "${1:-}" in
     fi
     exit 0 ;;
   --start)   # Wine's server for a whole test run
+    mount_disk
     wineserver -p </dev/null >/dev/null 2>&1
     exit 0 ;;
   --stop)
     wineserver -k 2>/dev/null || true
+    unmount_disk
     exit 0 ;;
 esac
+mountpoint -q "$small_disk" && export KVZ_SMALL_DISK=K:
 
 # Wine's desktop process, started by whichever program first needs it,
 # outlives that program with its output: CTest would wait for that output to
