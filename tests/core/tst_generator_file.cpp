@@ -122,10 +122,10 @@ int runUnprivileged(const std::function<int()> &body)
 #endif
 }
 
-#ifdef Q_OS_WIN
-// Windows: a folder that takes new files, holding one file that is read-only
-// (its attribute) or not. Wine keeps no rights of folders, so a folder that
-// refuses new files cannot be made.
+// A folder that only its owner (root, or the user running the tests) may write,
+// holding one file that the unprivileged user may or may not write. On Windows
+// the folder takes new files (Wine keeps no rights of folders) and the file
+// is read-only by its attribute.
 struct SharedFolder
 {
     QTemporaryDir top;
@@ -138,35 +138,26 @@ struct SharedFolder
         file = folder + QStringLiteral("/generator.kvz");
         QDir().mkpath(folder);
         writeBytes(file, recordBytes("Pôvodný"));
+#ifdef Q_OS_WIN
         if (!fileWritable)
             QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
-    }
-    ~SharedFolder() { QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner); }
-};
 #else
-// A folder that only its owner (root, or the user running the tests) may write,
-// holding one file that the unprivileged user may or may not write.
-struct SharedFolder
-{
-    QTemporaryDir top;
-    QString folder;
-    QString file;
-
-    explicit SharedFolder(bool fileWritable)
-    {
-        folder = top.filePath(QStringLiteral("shared"));
-        file = folder + QStringLiteral("/generator.kvz");
-        QDir().mkpath(folder);
-        writeBytes(file, recordBytes("Pôvodný"));
         ::chmod(QFile::encodeName(top.path()).constData(), 0755);
         ::chmod(QFile::encodeName(file).constData(), fileWritable ? 0644 : 0444);
         if (geteuid() == 0 && fileWritable)
             [[maybe_unused]] const int owned = ::chown(QFile::encodeName(file).constData(), kNobody, kNobody);
         ::chmod(QFile::encodeName(folder).constData(), 0555);
-    }
-    ~SharedFolder() { ::chmod(QFile::encodeName(folder).constData(), 0755); }
-};
 #endif
+    }
+    ~SharedFolder()
+    {
+#ifdef Q_OS_WIN
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+#else
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+#endif
+    }
+};
 
 } // namespace
 

@@ -22,11 +22,16 @@ namespace kvz::testing {
 #ifdef Q_OS_WIN
 namespace wine {
 
+// One of the functions Wine's kernel32 adds to Windows' own; null elsewhere.
+template <typename Function>
+Function function(const char *name)
+{
+    return reinterpret_cast<Function>(reinterpret_cast<void *>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), name)));
+}
+
 inline QString unixPath(const QString &path)
 {
-    using ToUnix = char *(CDECL *)(const WCHAR *);
-    const auto toUnix = reinterpret_cast<ToUnix>(
-        reinterpret_cast<void *>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    const auto toUnix = function<char *(CDECL *)(const WCHAR *)>("wine_get_unix_file_name");
     if (!toUnix)
         return {};
     const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -40,9 +45,7 @@ inline QString unixPath(const QString &path)
 
 inline QString dosPath(const QByteArray &unixPath)
 {
-    using ToDos = WCHAR *(CDECL *)(const char *);
-    const auto toDos = reinterpret_cast<ToDos>(
-        reinterpret_cast<void *>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), "wine_get_dos_file_name")));
+    const auto toDos = function<WCHAR *(CDECL *)(const char *)>("wine_get_dos_file_name");
     if (!toDos)
         return {};
     WCHAR *dos = toDos(unixPath.constData());
