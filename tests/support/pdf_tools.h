@@ -11,6 +11,10 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
 #include <windows.h>
 #endif
 
@@ -59,41 +63,70 @@ inline QString dosPath(const QByteArray &unixPath)
 } // namespace wine
 #endif
 
-// How a poppler tool is started; empty when it is not there.
-inline QString popplerProgram(const QString &tool)
-{
-#ifdef Q_OS_WIN
-    const QString program = wine::dosPath("/usr/bin/" + tool.toUtf8());
-    return !program.isEmpty() && QFileInfo::exists(program) ? program : QString();
-#else
-    return QStandardPaths::findExecutable(tool);
-#endif
-}
-
+// Whether the poppler tools can be started.
 inline bool popplerAvailable()
 {
-    return !popplerProgram(QStringLiteral("pdftotext")).isEmpty();
+#ifdef Q_OS_WIN
+    const QString tool = wine::dosPath("/usr/bin/pdftotext");
+    const QString shell = wine::dosPath("/bin/sh");
+    return !tool.isEmpty() && QFileInfo::exists(tool) && !shell.isEmpty() && QFileInfo::exists(shell);
+#else
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+#endif
 }
 
 // Standard output of a poppler tool (pdftotext, pdfinfo, pdftoppm); empty, with
 // a warning naming the tool, when it fails.
+#ifdef Q_OS_WIN
+// Wine starts the Linux tool but hands the Windows program neither its output
+// nor its end: the shell writes the output into a file and then its exit
+// status into another, which is waited for.
+inline QByteArray popplerOutput(const QString &program, const QStringList &arguments)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("run.sh"));
+    const QString output = dir.filePath(QStringLiteral("output"));
+    const QString status = output + QStringLiteral(".status");
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write("out=$1; shift\n\"$@\" >\"$out\" 2>/dev/null\necho $? >\"$out.part\"\nmv \"$out.part\" \"$out.status\"\n") < 0)
+        return {};
+    file.close();
+    QStringList shellArguments{wine::unixPath(script), wine::unixPath(output), QStringLiteral("/usr/bin/") + program};
+    for (const QString &argument : arguments)
+        shellArguments << (QDir::isAbsolutePath(argument) ? wine::unixPath(argument) : argument);
+    if (!QProcess::startDetached(wine::dosPath("/bin/sh"), shellArguments)) {
+        qWarning("%s could not be started", qPrintable(program));
+        return {};
+    }
+    const QDeadlineTimer deadline(120000);
+    while (!QFileInfo::exists(status)) {
+        if (deadline.hasExpired()) {
+            qWarning("%s did not end", qPrintable(program));
+            return {};
+        }
+        QThread::msleep(50);
+    }
+    QFile ended(status);
+    QFile result(output);
+    if (!ended.open(QIODevice::ReadOnly) || ended.readAll().trimmed() != "0" || !result.open(QIODevice::ReadOnly)) {
+        qWarning("%s failed", qPrintable(program));
+        return {};
+    }
+    return result.readAll();
+}
+#else
 inline QByteArray popplerOutput(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-#ifdef Q_OS_WIN
-    QStringList unixArguments;
-    for (const QString &argument : arguments)
-        unixArguments << (QDir::isAbsolutePath(argument) ? wine::unixPath(argument) : argument);
-    process.start(popplerProgram(program), unixArguments);
-#else
     process.start(program, arguments);
-#endif
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
         return {};
     }
     return process.readAllStandardOutput();
 }
+#endif
 
 // The pages of a PDF file, as pdfinfo counts them; -1 when it cannot.
 inline int pdfPageCount(const QString &pdf)
