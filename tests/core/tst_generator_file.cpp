@@ -442,8 +442,10 @@ private slots:
         const FileWriteResult written = writeGeneratorFile(path, recordBytes("Nový"));
 #ifdef Q_OS_WIN
         QVERIFY(!written.ok);
-        QCOMPARE(written.reason, QStringLiteral("súbor má otvorený iný program, ktorý nedovoľuje súbor prepísať."));
-        QVERIFY2(written.advice.startsWith(QStringLiteral("Zatvorte súbor v tom programe")), qPrintable(written.advice));
+        QCOMPARE(written.reason,
+                 QStringLiteral("súbor má otvorený iný program, ktorý nedovoľuje súbor prepísať."));
+        QVERIFY2(written.advice.startsWith(QStringLiteral("Zatvorte súbor v tom programe")),
+                 qPrintable(written.advice));
         QCOMPARE(written.left, FileLeftOnDisk::Unchanged);
         QVERIFY(readBytes(path) == before);
 #else

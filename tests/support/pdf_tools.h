@@ -30,7 +30,8 @@ namespace wine {
 template <typename Function>
 Function function(const char *name)
 {
-    return reinterpret_cast<Function>(reinterpret_cast<void *>(::GetProcAddress(::GetModuleHandleW(L"kernel32"), name)));
+    const FARPROC found = ::GetProcAddress(::GetModuleHandleW(L"kernel32"), name);
+    return reinterpret_cast<Function>(reinterpret_cast<void *>(found));
 }
 
 inline QString unixPath(const QString &path)
@@ -88,8 +89,11 @@ inline QByteArray popplerOutput(const QString &program, const QStringList &argum
     const QString output = dir.filePath(QStringLiteral("output"));
     const QString status = output + QStringLiteral(".status");
     QFile file(script);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write("out=$1; shift\n\"$@\" >\"$out\" 2>/dev/null\necho $? >\"$out.part\"\nmv \"$out.part\" \"$out.status\"\n") < 0)
+    const QByteArray lines = "out=$1; shift\n"
+                             "\"$@\" >\"$out\" 2>/dev/null\n"
+                             "echo $? >\"$out.part\"\n"
+                             "mv \"$out.part\" \"$out.status\"\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(lines) != lines.size())
         return {};
     file.close();
     QStringList shellArguments{wine::unixPath(script), wine::unixPath(output), QStringLiteral("/usr/bin/") + program};
