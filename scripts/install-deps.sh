@@ -30,7 +30,7 @@ if [ -n "$windows" ]; then
     nsis wine wine64 zip icoutils librsvg2-bin perl python3 locales
   )
   [ -f "$src_list" ] || add_src=1
-  locale -a 2>/dev/null | grep -qix 'sk_SK\.utf-\?8' || add_locale=1
+  locale -a 2>/dev/null | grep -ix 'sk_SK\.utf-\?8' >/dev/null || add_locale=1
 fi
 
 missing=()

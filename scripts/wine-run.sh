@@ -69,7 +69,8 @@ case "${1:-}" in
       wine reg add "$nls" /v OEMCP /d 852 /f >/dev/null 2>&1
       wineserver --wait
     fi
-    if ! wine reg query 'HKCU\Control Panel\International' /v LocaleName 2>/dev/null | grep -q 'sk-SK'; then
+    if ! locale -a 2>/dev/null | grep -ix 'sk_SK\.utf-\?8' >/dev/null \
+       || ! wine reg query 'HKCU\Control Panel\International' /v LocaleName 2>/dev/null | grep 'sk-SK' >/dev/null; then
       echo "Wine did not take the Slovak locale (sk_SK.UTF-8): run scripts/install-deps.sh --windows." >&2
       exit 1
     fi
