@@ -5,7 +5,13 @@
 
 #ifdef Q_OS_WIN
 #include <QDir>
+// Without the macros min, max, near and far, which the tests' own code may use.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
+#undef near
+#undef far
 #endif
 
 namespace kvz::testing {

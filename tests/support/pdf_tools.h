@@ -11,11 +11,12 @@
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
+#include "support/wine_paths.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <windows.h>
 #endif
 
 namespace kvz::testing {
@@ -23,46 +24,6 @@ namespace kvz::testing {
 // Under Wine a Windows program starts Linux programs too: the tests written
 // for Windows read their PDFs with Debian's poppler tools, handing them the
 // Linux names of the files. On Windows itself the tools are not there.
-#ifdef Q_OS_WIN
-namespace wine {
-
-// One of the functions Wine's kernel32 adds to Windows' own; null elsewhere.
-template <typename Function>
-Function function(const char *name)
-{
-    const FARPROC found = ::GetProcAddress(::GetModuleHandleW(L"kernel32"), name);
-    return reinterpret_cast<Function>(reinterpret_cast<void *>(found));
-}
-
-inline QString unixPath(const QString &path)
-{
-    const auto toUnix = function<char *(CDECL *)(const WCHAR *)>("wine_get_unix_file_name");
-    if (!toUnix)
-        return {};
-    const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    char *unix = toUnix(reinterpret_cast<const WCHAR *>(native.utf16()));
-    if (!unix)
-        return {};
-    const QString result = QString::fromUtf8(unix);
-    ::HeapFree(::GetProcessHeap(), 0, unix);
-    return result;
-}
-
-inline QString dosPath(const QByteArray &unixPath)
-{
-    const auto toDos = function<WCHAR *(CDECL *)(const char *)>("wine_get_dos_file_name");
-    if (!toDos)
-        return {};
-    WCHAR *dos = toDos(unixPath.constData());
-    if (!dos)
-        return {};
-    const QString result = QString::fromWCharArray(dos);
-    ::HeapFree(::GetProcessHeap(), 0, dos);
-    return result;
-}
-
-} // namespace wine
-#endif
 
 // Whether the poppler tools can be started.
 inline bool popplerAvailable()
