@@ -84,6 +84,7 @@ windows: windows-configure
 
 test-windows: windows-configure
 	@cmake --build $(WIN_BUILD) -j $(JOBS)
+	@cmake --build $(WIN_BUILD) -j $(JOBS) --target kvz_windows_package
 	@scripts/wine-run.sh --prepare
 	@scripts/wine-run.sh --start
 	cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS); status=$$?; cd $(CURDIR) && scripts/wine-run.sh --stop; exit $$status

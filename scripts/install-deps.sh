@@ -18,16 +18,19 @@ packages=(
 
 # --windows: also what `make windows` needs: MinGW-w64, NSIS, Wine, the icon
 # tools, and Debian's Qt source, for which a deb-src entry is added (the same
-# suites and key as the machine's own entry). scripts/windows-setup.sh then
-# builds Qt for Windows once.
+# suites and key as the machine's own entry), and the Slovak locale that Wine
+# takes for its locale and code pages. scripts/windows-setup.sh then builds Qt
+# for Windows once.
 src_list=/etc/apt/sources.list.d/zelmaro-kvz-src.sources
 add_src=
+add_locale=
 if [ -n "$windows" ]; then
   packages+=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools libz-mingw-w64-dev
-    nsis wine wine64 zip icoutils librsvg2-bin perl python3
+    nsis wine wine64 zip icoutils librsvg2-bin perl python3 locales
   )
   [ -f "$src_list" ] || add_src=1
+  locale -a 2>/dev/null | grep -ix 'sk_SK\.utf-\?8' >/dev/null || add_locale=1
 fi
 
 missing=()
@@ -36,7 +39,7 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-if [ ${#missing[@]} -eq 0 ] && [ -z "$add_src" ]; then
+if [ ${#missing[@]} -eq 0 ] && [ -z "$add_src" ] && [ -z "$add_locale" ]; then
   [ -n "$windows" ] && exec "$(dirname "$0")/windows-setup.sh"
   exit 0
 fi
@@ -46,7 +49,7 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
-  echo "Missing packages: ${missing[*]:-none}${add_src:+ and the deb-src entry}; run this script as root or install sudo." >&2
+  echo "Missing packages: ${missing[*]:-none}${add_src:+ and the deb-src entry}${add_locale:+ and the sk_SK.UTF-8 locale}; run this script as root or install sudo." >&2
   exit 1
 fi
 
@@ -61,6 +64,11 @@ apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::T
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if [ -n "$add_locale" ]; then
+  "${as_root[@]}" sed -i 's/^# *\(sk_SK\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^sk_SK\.UTF-8 UTF-8' /etc/locale.gen || echo 'sk_SK.UTF-8 UTF-8' | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+  "${as_root[@]}" locale-gen >/dev/null
 fi
 [ -n "$windows" ] && exec "$(dirname "$0")/windows-setup.sh"
 exit 0

@@ -4,9 +4,16 @@
 # Run through `scripts/install-deps.sh --windows`, which installs the packages
 # and the deb-src entry first. Quiet when the cache is there.
 #
+#   --configure-only  builds libzip and configures Qt, then stops: the check
+#                     scripts/check-windows-setup.sh runs it on an empty cache
 #   KVZ_WIN_CACHE  cache folder (default ~/.cache/zelmaro-kvz)
 #   KVZ_QT_JOBS    parallel jobs for the Qt build (default: all cores)
+#   KVZ_QT_SOURCE  Debian's unpacked qt6-base source to build from instead of
+#                  fetching it into the cache
 set -euo pipefail
+
+configure_only=
+[ "${1:-}" = --configure-only ] && configure_only=1
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 cache=${KVZ_WIN_CACHE:-$HOME/.cache/zelmaro-kvz}
@@ -53,7 +60,7 @@ build_libzip() {
 }
 
 build_libzip
-if [ -f "$qt_prefix/.complete" ]; then
+if [ -f "$qt_prefix/.complete" ] && [ -z "$configure_only" ]; then
   copy_translations
   exit 0
 fi
@@ -63,8 +70,8 @@ fi
 # it does not build without OpenGL. Debian's source has no src/3rdparty/wintab,
 # which the Windows platform plugin needs for tablet input; the program takes
 # none, so tablet events are off.
-mkdir -p "$cache"
-src_dir=$(find "$cache" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)
+src_dir=${KVZ_QT_SOURCE:-}
+[ -n "$src_dir" ] || src_dir=$(find "$cache" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)
 if [ -z "$src_dir" ]; then
   echo "Fetching Debian's qt6-base source into $cache"
   (cd "$cache" && apt-get -o DPkg::Lock::Timeout=900 source -qq qt6-base >/dev/null)
@@ -76,8 +83,10 @@ build_dir=$cache/qt-$qt_version-mingw-build
 toolchain=$cache/mingw-w64-x86_64.cmake
 cp "$here/cmake/mingw-w64-x86_64.cmake" "$toolchain"
 
-echo "Building Qt $qt_version for Windows in $build_dir ($jobs jobs); this takes a while, once."
-echo "Qt build started: $(date -u '+%F %T UTC')"
+if [ -z "$configure_only" ]; then
+  echo "Building Qt $qt_version for Windows in $build_dir ($jobs jobs); this takes a while, once."
+  echo "Qt build started: $(date -u '+%F %T UTC')"
+fi
 started=$(date +%s)
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S "$src_dir" -B "$build_dir" -G Ninja \
@@ -92,6 +101,10 @@ if [ ! -f "$build_dir/build.ninja" ]; then
     -DFEATURE_tabletevent=OFF \
     -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_printsupport=ON -DFEATURE_testlib=ON \
     >"$cache/qt-configure.log" 2>&1 || { tail -40 "$cache/qt-configure.log" >&2; exit 1; }
+fi
+if [ -n "$configure_only" ]; then
+  echo "Qt $qt_version for Windows configured in $build_dir ($(( $(date +%s) - started )) s); not built (--configure-only)."
+  exit 0
 fi
 cmake --build "$build_dir" -j "$jobs"
 cmake --install "$build_dir" >/dev/null

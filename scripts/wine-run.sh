@@ -2,7 +2,8 @@
 # Runs a cross-built Windows program under Wine, with Qt's and MinGW's DLLs on
 # its PATH: the Windows build's emulator for CTest (`make test-windows`).
 #   scripts/wine-run.sh --prepare     makes the Wine prefix (once, quietly)
-#   scripts/wine-run.sh --start|--stop  one Wine session for a test run
+#   scripts/wine-run.sh --start|--stop  one Wine session for a test run, with
+#                                       a small volume lent as drive K:
 #   scripts/wine-run.sh PROGRAM.exe [ARGUMENTS...]
 # KVZ_WIN_CACHE as in windows-setup.sh; WINEPREFIX defaults to a folder there.
 set -euo pipefail
@@ -14,6 +15,12 @@ export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 # No questions about Mono or Gecko, no menu entries on the Linux desktop.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# A Slovak Windows, as the boards have it: Wine takes the user's and the
+# system's locale (sk-SK, so Windows-1250 as the ANSI and 852 as the OEM code
+# page) from the Linux locale, and the time zone from TZ. The tests' own
+# LC_ALL=C.UTF-8 is meant for Linux, so it gives way here.
+export LANG=sk_SK.UTF-8 LC_ALL=sk_SK.UTF-8
+export TZ=${KVZ_WINE_TZ:-Europe/Bratislava}
 
 windows_path() { local p=$1; printf 'Z:%s' "${p//\//\\}"; }
 compiler=x86_64-w64-mingw32-g++-posix
@@ -21,6 +28,21 @@ gcc_dir=$(dirname "$($compiler -print-file-name=libstdc++-6.dll)")
 pthread_dir=$(dirname "$($compiler -print-file-name=libwinpthread-1.dll)")
 export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$gcc_dir");$(windows_path "$pthread_dir")"
 export QT_PLUGIN_PATH="$(windows_path "$qt/plugins")"
+
+# A small volume for the tests of a full disk, which a Windows program cannot
+# mount itself: drive K:, 24 MB, named to the tests by KVZ_SMALL_DISK.
+# Mounting needs root; without it those tests are skipped.
+small_disk=$cache/wine-small-disk
+mount_disk() {
+  [ "$(id -u)" -eq 0 ] || return 0
+  mkdir -p "$small_disk"
+  mountpoint -q "$small_disk" || mount -t tmpfs -o size=24m kvz-small "$small_disk" 2>/dev/null || return 0
+  ln -sfn "$small_disk" "$WINEPREFIX/dosdevices/k:"
+}
+unmount_disk() {
+  if mountpoint -q "$small_disk"; then umount "$small_disk" 2>/dev/null || true; fi
+  rm -f "$WINEPREFIX/dosdevices/k:"
+}
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
@@ -38,14 +60,31 @@ case "${1:-}" in
       wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(windows_path "$fonts")" /f >/dev/null 2>&1
       wineserver --wait
     fi
+    # The code pages as a Slovak Windows keeps them in the registry; Wine
+    # writes the same from the locale, this makes sure a prefix made before
+    # has them too.
+    nls='HKLM\System\CurrentControlSet\Control\Nls\CodePage'
+    if ! grep -q '^"ACP"="1250"' "$WINEPREFIX/system.reg" || ! grep -q '^"OEMCP"="852"' "$WINEPREFIX/system.reg"; then
+      wine reg add "$nls" /v ACP /d 1250 /f >/dev/null 2>&1
+      wine reg add "$nls" /v OEMCP /d 852 /f >/dev/null 2>&1
+      wineserver --wait
+    fi
+    if ! locale -a 2>/dev/null | grep -ix 'sk_SK\.utf-\?8' >/dev/null \
+       || ! wine reg query 'HKCU\Control Panel\International' /v LocaleName 2>/dev/null | grep 'sk-SK' >/dev/null; then
+      echo "Wine did not take the Slovak locale (sk_SK.UTF-8): run scripts/install-deps.sh --windows." >&2
+      exit 1
+    fi
     exit 0 ;;
   --start)   # Wine's server for a whole test run
+    mount_disk
     wineserver -p </dev/null >/dev/null 2>&1
     exit 0 ;;
   --stop)
     wineserver -k 2>/dev/null || true
+    unmount_disk
     exit 0 ;;
 esac
+mountpoint -q "$small_disk" && export KVZ_SMALL_DISK=K:
 
 # Wine's desktop process, started by whichever program first needs it,
 # outlives that program with its output: CTest would wait for that output to

@@ -6,6 +6,9 @@
 #include <QStorageInfo>
 
 #include <cerrno>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace kvz {
 
@@ -45,6 +48,26 @@ bool diskLacksRoom(const QString &folder, qint64 needed)
     return storage.isValid() && storage.bytesAvailable() < needed;
 }
 
+bool heldOpenElsewhere(const QString &path)
+{
+#ifdef Q_OS_WIN
+    // Asking for the right to delete it, sharing everything: refused only by
+    // a handle that shares no deleting (or nothing at all).
+    const QString native = QDir::toNativeSeparators(path);
+    const HANDLE handle = ::CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()), DELETE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(handle);
+        return false;
+    }
+    return ::GetLastError() == ERROR_SHARING_VIOLATION;
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
 FileProblem writeProblem(const QFileInfo &target, qint64 size, int error, const QString &systemText)
 {
     const QString folder = target.absolutePath();
@@ -54,6 +77,8 @@ FileProblem writeProblem(const QFileInfo &target, qint64 size, int error, const 
     const QStorageInfo storage(folder);
     if (error == EROFS || (storage.isValid() && storage.isReadOnly()))
         return {text::kReasonReadOnly, text::kAdviceElsewhere};
+    if (target.exists() && heldOpenElsewhere(target.absoluteFilePath()))
+        return {text::kReasonHeldOpenWrite, text::kAdviceHeldOpen};
     if (isAccessDenied(error))
         return {text::kReasonWriteDenied, text::kAdviceElsewhere};
     if (isDiskFull(error) || diskLacksRoom(folder, size))

@@ -27,4 +27,8 @@ QString readProblemReason(int error, const QString &systemText);
 // True when the disk that holds `folder` has fewer than `needed` bytes free.
 bool diskLacksRoom(const QString &folder, qint64 needed);
 
+// True when another program holds the file at `path` open without letting
+// others replace it (Windows' sharing modes); never elsewhere.
+bool heldOpenElsewhere(const QString &path);
+
 } // namespace kvz

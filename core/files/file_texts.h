@@ -37,6 +37,8 @@ inline const QString kAdviceNoFolder = QStringLiteral(
 inline const QString kAdviceElsewhere = QStringLiteral(
     "Uložte generátor do priečinka, do ktorého môžete zapisovať, napríklad do svojho domovského priečinka.");
 inline const QString kAdviceOtherPlace = QStringLiteral("Skúste generátor uložiť na iné miesto.");
+inline const QString kAdviceHeldOpen = QStringLiteral(
+    "Zatvorte súbor v tom programe a uložte generátor znova, alebo ho uložte pod iným názvom.");
 
 // Status panel 2 after a failed Save or Open.
 inline const QString kStatusSaveFailed = QStringLiteral("Uloženie zlyhalo.");
@@ -77,6 +79,12 @@ inline const QString kReasonNoFolder = QStringLiteral("priečinok „%1“ neexi
 inline const QString kReasonReadOnly = QStringLiteral(
     "disk alebo priečinok je určený len na čítanie, nedá sa naň zapisovať.");
 inline const QString kReasonDiskFull = QStringLiteral("disk je plný, súbor sa naň nezmestí.");
+// Windows: another program holds the file open and shares it with nobody who
+// would read or replace it.
+inline const QString kReasonHeldOpenRead = QStringLiteral(
+    "súbor má otvorený iný program, ktorý nedovoľuje súbor čítať.");
+inline const QString kReasonHeldOpenWrite = QStringLiteral(
+    "súbor má otvorený iný program, ktorý nedovoľuje súbor prepísať.");
 inline const QString kReasonNoRoomForOldContent = QStringLiteral(
     "súbor by sa musel prepísať priamo na mieste a jeho doterajší obsah sa nepodarilo najprv zálohovať.");
 // Without a full stop: the system's words may follow in parentheses.

@@ -219,7 +219,8 @@ FileReadResult readGeneratorFile(const QString &path)
     // Whatever took the file's place since is not waited for either.
     const int fd = openForReading(path);
     if (fd < 0) {
-        result.reason = openFailureReason(errno);
+        const int error = errno;
+        result.reason = heldOpenElsewhere(path) ? text::kReasonHeldOpenRead : openFailureReason(error);
         return result;
     }
     const auto closeFile = qScopeGuard([fd] { closeDescriptor(fd); });

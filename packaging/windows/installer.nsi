@@ -3,6 +3,12 @@
 ; by an administrator, per-user (AppData\Local\Programs) otherwise; /AllUsers
 ; or /CurrentUser choose on the command line, /S installs silently.
 ;
+; The user's data in AppData, the copies of unsaved generators kept for a
+; restart and the journals of generators never saved, outlive an uninstall and
+; a new version installed over the old one: the uninstaller removes them only
+; when "Odstrániť aj zálohy a denníky" is ticked on its page, or, silently,
+; with /ODSTRANIT_DATA (Uninstall.exe /S /ODSTRANIT_DATA).
+;
 ; Defines from CMake: VERSION, VERSION4, VENDOR, STAGE, FILES_NSH, ICON,
 ; OUTFILE, DATA_FOLDER (organisation\application), ORGANIZATION,
 ; FILE_TYPE_NAME.
@@ -32,6 +38,8 @@ SetCompressor /SOLID lzma
 !include MultiUser.nsh
 !include MUI2.nsh
 !include x64.nsh
+!include FileFunc.nsh
+!include Sections.nsh
 !include "${FILES_NSH}"
 
 Name "${PRODUCT} ${VERSION}"
@@ -59,6 +67,9 @@ VIAddVersionKey /LANG=1051 "LegalCopyright" "${VENDOR}"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_COMPONENTSPAGE_NODESC
+!define MUI_COMPONENTSPAGE_TEXT_TOP "Zálohy neuložených generátorov a denníky žrebovania ostanú v tomto počítači, aby ich program po novej inštalácii znova ponúkol. Ak ich chcete odstrániť tiež, zaškrtnite to."
+!insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Slovak"
 
@@ -69,11 +80,6 @@ Function .onInit
   ${EndIf}
   SetRegView 64
   !insertmacro MULTIUSER_INIT
-FunctionEnd
-
-Function un.onInit
-  SetRegView 64
-  !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
 Section "${PRODUCT}"
@@ -116,7 +122,8 @@ Section "${PRODUCT}"
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-Section "Uninstall"
+Section "un.${PRODUCT}" SEC_UN_PROGRAM
+  SectionIn RO
   SetShellVarContext current
   ${If} $MultiUser.InstallMode == "AllUsers"
     SetShellVarContext all
@@ -143,14 +150,30 @@ Section "Uninstall"
   DeleteRegKey SHCTX "${APP_KEY}"
   DeleteRegKey /ifempty SHCTX "Software\${VENDOR}"
 
-  ; What the program kept in AppData for the user who uninstalls it (the
-  ; copies of unsaved generators kept for a restart). Saved .kvz files stay.
-  ; Its settings (window size, scale) are in the registry under the same names.
+  ; The program's settings (window size, scale), in the registry under the
+  ; names of its folder in AppData.
+  DeleteRegKey HKCU "Software\${DATA_FOLDER}"
+  DeleteRegKey /ifempty HKCU "Software\${ORGANIZATION}"
+SectionEnd
+
+; What the program keeps in AppData for the user who uninstalls it: the copies
+; of unsaved generators and the journals of generators never saved, a board's
+; safety net. Only on request; saved .kvz files always stay.
+Section /o "un.Odstrániť aj zálohy a denníky" SEC_UN_DATA
   SetShellVarContext current
   RMDir /r "$APPDATA\${DATA_FOLDER}"
   RMDir /r "$LOCALAPPDATA\${DATA_FOLDER}"
   RMDir "$APPDATA\${ORGANIZATION}"
   RMDir "$LOCALAPPDATA\${ORGANIZATION}"
-  DeleteRegKey HKCU "Software\${DATA_FOLDER}"
-  DeleteRegKey /ifempty HKCU "Software\${ORGANIZATION}"
 SectionEnd
+
+Function un.onInit
+  SetRegView 64
+  !insertmacro MULTIUSER_UNINIT
+  ${un.GetParameters} $R0
+  ClearErrors
+  ${un.GetOptions} $R0 "/ODSTRANIT_DATA" $R1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${SEC_UN_DATA}
+  ${EndIf}
+FunctionEnd

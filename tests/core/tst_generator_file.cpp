@@ -5,6 +5,7 @@
 #include "files/generator_file.h"
 #include "files/record_codec.h"
 #include "files/record_layout.h"
+#include "support/held_file.h"
 #include "support/small_disk.h"
 
 #include <QDir>
@@ -15,18 +16,25 @@
 
 #include <functional>
 #include <memory>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace kvz;
+using kvz::testing::HeldFile;
 using kvz::testing::SmallDisk;
 
 namespace {
 
 constexpr qint64 kRecordSize = record_layout::kRecordSize;
+#ifndef Q_OS_WIN
 constexpr uid_t kNobody = 65534;
+#endif
 
 TGeneratorRecord namedRecord(const QByteArray &name)
 {
@@ -67,12 +75,37 @@ void sparseFile(const QString &path, qint64 size, const QByteArray &lastRecord =
     }
 }
 
+// What tells one file from another on its disk, whatever its name: the inode,
+// Windows' file index. 0 when the file cannot be looked at.
+quint64 fileIdentity(const QString &path)
+{
+#ifdef Q_OS_WIN
+    const QString native = QDir::toNativeSeparators(path);
+    const HANDLE handle = ::CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()), 0,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return 0;
+    BY_HANDLE_FILE_INFORMATION info {};
+    const bool ok = ::GetFileInformationByHandle(handle, &info);
+    ::CloseHandle(handle);
+    return ok ? quint64(info.nFileIndexHigh) << 32 | info.nFileIndexLow : 0;
+#else
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? quint64(status.st_ino) : 0;
+#endif
+}
+
 // Runs `body` as a user without the right to write into folders it does not own:
 // as the user "nobody" in a child process when the tests run as root (root may
 // write anywhere), else in this process. The body's result is its exit code; 77
-// means the user could not be changed.
+// means the user could not be changed. Windows programs under Wine all run as
+// one user, whose rights Wine does not check: the body runs in this process.
 int runUnprivileged(const std::function<int()> &body)
 {
+#ifdef Q_OS_WIN
+    return body();
+#else
     if (geteuid() != 0)
         return body();
     const pid_t child = fork();
@@ -86,10 +119,13 @@ int runUnprivileged(const std::function<int()> &body)
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+#endif
 }
 
 // A folder that only its owner (root, or the user running the tests) may write,
-// holding one file that the unprivileged user may or may not write.
+// holding one file that the unprivileged user may or may not write. On Windows
+// the folder takes new files (Wine keeps no rights of folders) and the file
+// is read-only by its attribute.
 struct SharedFolder
 {
     QTemporaryDir top;
@@ -102,13 +138,25 @@ struct SharedFolder
         file = folder + QStringLiteral("/generator.kvz");
         QDir().mkpath(folder);
         writeBytes(file, recordBytes("Pôvodný"));
+#ifdef Q_OS_WIN
+        if (!fileWritable)
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
+#else
         ::chmod(QFile::encodeName(top.path()).constData(), 0755);
         ::chmod(QFile::encodeName(file).constData(), fileWritable ? 0644 : 0444);
         if (geteuid() == 0 && fileWritable)
             [[maybe_unused]] const int owned = ::chown(QFile::encodeName(file).constData(), kNobody, kNobody);
         ::chmod(QFile::encodeName(folder).constData(), 0555);
+#endif
     }
-    ~SharedFolder() { ::chmod(QFile::encodeName(folder).constData(), 0755); }
+    ~SharedFolder()
+    {
+#ifdef Q_OS_WIN
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+#else
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+#endif
+    }
 };
 
 } // namespace
@@ -142,11 +190,17 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("x.kvz"));
+#ifdef Q_OS_WIN
+        if (kind == QLatin1String("fifo") || kind == QLatin1String("device") || kind == QLatin1String("dangling"))
+            QSKIP("a Windows program finds no pipe or device among a folder's files, and QFile::link "
+                  "makes a shortcut, a plain file, not a link");
+#else
         if (kind == QLatin1String("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         else if (kind == QLatin1String("device"))
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        else if (kind == QLatin1String("folder"))
+#endif
+        if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(path));
         else if (kind == QLatin1String("sparse"))
             sparseFile(path, 20LL << 30);
@@ -185,9 +239,19 @@ private slots:
         QCOMPARE(read.record, namedRecord("Posledný"));
     }
 
+    // On Windows: a file another program holds open, sharing nothing.
     void unreadableFileIsNamedInSlovak()
     {
         QTemporaryDir dir;
+#ifdef Q_OS_WIN
+        const QString path = dir.filePath(QStringLiteral("tajný.kvz"));
+        writeBytes(path, recordBytes("Tajný"));
+        const HeldFile held(path, HeldFile::Sharing::Nothing);
+        QVERIFY(held.isOpen());
+        const FileReadResult read = readGeneratorFile(path);
+        QVERIFY(!read.ok);
+        QCOMPARE(read.reason, QStringLiteral("súbor má otvorený iný program, ktorý nedovoľuje súbor čítať."));
+#else
         ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
         const QString path = dir.filePath(QStringLiteral("tajný.kvz"));
         writeBytes(path, recordBytes("Tajný"));
@@ -199,6 +263,7 @@ private slots:
         if (code == 77)
             QSKIP("the tests run as root and cannot change to an unprivileged user");
         QCOMPARE(code, 0);
+#endif
     }
 
     void writtenFileReadsBack()
@@ -260,6 +325,10 @@ private slots:
     void sharedFolder()
     {
         QFETCH(bool, fileWritable);
+#ifdef Q_OS_WIN
+        if (fileWritable)
+            QSKIP("Wine keeps no rights of folders: a folder that refuses new files cannot be made");
+#endif
         SharedFolder shared(fileWritable);
         const QByteArray before = readBytes(shared.file);
         const QByteArray after = recordBytes("Prepísaný");
@@ -302,7 +371,14 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(QString, advice);
         QTemporaryDir dir;
+#ifdef Q_OS_WIN
+        if (where == QLatin1String("read-only disk"))
+            QSKIP("Wine shows no volume to Windows programs as read-only");
+        if (where == QLatin1String("foreign folder"))
+            QSKIP("Wine keeps no rights of folders: a folder of another user cannot be made");
+#else
         ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+#endif
         QString folder = dir.filePath(QStringLiteral("nie je"));
         std::unique_ptr<SmallDisk> disk;
         if (where == QLatin1String("read-only disk")) {
@@ -310,10 +386,13 @@ private slots:
             if (!disk->mounted() || !disk->makeReadOnly())
                 QSKIP("a small read-only file system cannot be mounted here (needs root)");
             folder = QFileInfo(disk->filePath(QStringLiteral("x"))).absolutePath();
-        } else if (where == QLatin1String("foreign folder")) {
+        }
+#ifndef Q_OS_WIN
+        if (where == QLatin1String("foreign folder")) {
             QVERIFY(QDir().mkpath(folder));
             ::chmod(QFile::encodeName(folder).constData(), 0555);
         }
+#endif
         const QString path = folder + QStringLiteral("/g.kvz");
         const int code = runUnprivileged([&] {
             const FileWriteResult written = writeGeneratorFile(path, recordBytes("Nový"));
@@ -325,7 +404,9 @@ private slots:
                 return 3;
             return 0;
         });
+#ifndef Q_OS_WIN
         ::chmod(QFile::encodeName(folder).constData(), 0755);
+#endif
         if (code == 77)
             QSKIP("the tests run as root and cannot change to an unprivileged user");
         QCOMPARE(code, 0);
@@ -339,11 +420,40 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("g.kvz"));
         writeBytes(path, recordBytes("Pôvodný"));
-        struct stat before {}, after {};
-        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+        const quint64 before = fileIdentity(path);
+        QVERIFY(before != 0);
         QVERIFY(writeGeneratorFile(path, recordBytes("Nový")).ok);
-        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
-        QVERIFY(after.st_ino != before.st_ino);
+        const quint64 after = fileIdentity(path);
+        QVERIFY(after != 0);
+        QVERIFY(after != before);
+    }
+
+    // A file another program holds open for reading: Linux replaces it all the
+    // same; Windows refuses while that program shares no deleting, and the file
+    // stays as it was, with the reason named and nothing left behind.
+    void fileHeldOpenElsewhere()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("otvorený v prehliadači.kvz"));
+        const QByteArray before = recordBytes("Pôvodný");
+        writeBytes(path, before);
+        const HeldFile held(path, HeldFile::Sharing::ReadAndWrite);
+        QVERIFY(held.isOpen());
+        const FileWriteResult written = writeGeneratorFile(path, recordBytes("Nový"));
+#ifdef Q_OS_WIN
+        QVERIFY(!written.ok);
+        QCOMPARE(written.reason,
+                 QStringLiteral("súbor má otvorený iný program, ktorý nedovoľuje súbor prepísať."));
+        QVERIFY2(written.advice.startsWith(QStringLiteral("Zatvorte súbor v tom programe")),
+                 qPrintable(written.advice));
+        QCOMPARE(written.left, FileLeftOnDisk::Unchanged);
+        QVERIFY(readBytes(path) == before);
+#else
+        QVERIFY2(written.ok, qPrintable(written.reason));
+        QVERIFY(readBytes(path) == recordBytes("Nový"));
+#endif
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("otvorený v prehliadači.kvz")});
     }
 };
 

@@ -18,15 +18,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace kvz;
 using namespace kvz::testing;
 
 namespace {
 
+#ifndef Q_OS_WIN
 constexpr uid_t kNobody = 65534;
+#endif
 
 QByteArray readAll(const QString &path)
 {
@@ -238,11 +242,17 @@ void TestRecoveryStore::hostileLockPlaceDoesNotBlock()
     }
     const QString lock = dir.filePath(id + QStringLiteral(".lock"));
     QFile::remove(lock);
+#ifdef Q_OS_WIN
+    if (kind != QLatin1String("folder"))
+        QSKIP("a Windows program finds no pipe or device among a folder's files, and QFile::link "
+              "makes a shortcut, a plain file, not a link");
+#else
     if (kind == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
     else if (kind == QLatin1String("device"))
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lock));
     else
+#endif
         QVERIFY(QDir().mkpath(lock));
 
     QElapsedTimer clock;
@@ -428,6 +438,10 @@ void TestRecoveryStore::copyWriteKilledAtEveryStep()
 
 void TestRecoveryStore::inPlaceSaveKilledAtManySteps()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Wine keeps no rights of folders: a folder that refuses new files, where Save rewrites in place, "
+          "cannot be made");
+#else
     const QByteArray before = encodeRecord(sampleRecord("Prvá")).bytes;
     const QByteArray after = encodeRecord(sampleRecord("Druhá")).bytes;
     const bool root = geteuid() == 0;
@@ -494,6 +508,7 @@ void TestRecoveryStore::inPlaceSaveKilledAtManySteps()
         QVERIFY(RewriteBackups(place.backups).claimInterrupted().isEmpty());
     }
     QVERIFY(damaged > 10);   // the kills did hit the rewrite itself
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryStore)

@@ -101,7 +101,7 @@ void ExamProtocolTest::sessionWithClassList_data()
 void ExamProtocolTest::sessionWithClassList()
 {
     QFETCH(int, draws);
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!popplerAvailable())
         QSKIP("pdftotext (poppler-utils) is not installed");
     // KVZ_PROTOCOL_PDFS keeps the session's files and protocols for a look.
     const QString out = qEnvironmentVariableIsSet("KVZ_PROTOCOL_PDFS") ? qEnvironmentVariable("KVZ_PROTOCOL_PDFS")
@@ -226,7 +226,7 @@ void ExamProtocolTest::headerIsRememberedAndPdfSavedDirectly()
     f.form->examProtocolClick();
     QVERIFY2(f.prompts->errors.isEmpty(), qPrintable(f.prompts->errors.join(u'\n')));
     QVERIFY(QFile::exists(pdf));
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    if (popplerAvailable()) {
         const QString text = pdfText(pdf);
         QVERIFY(text.contains(QStringLiteral("Gymnázium Poprad")));
         QVERIFY(text.contains(QStringLiteral("Jana Malá")));

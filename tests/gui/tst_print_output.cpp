@@ -209,7 +209,7 @@ void PrintOutputTest::initTestCase()
 {
     style::installFontSubstitutions();
     QVERIFY(m_dir.isValid());
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!popplerAvailable())
         QSKIP("pdftotext (poppler-utils) is not installed; the printed PDFs cannot be read back");
 }
 

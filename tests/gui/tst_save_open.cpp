@@ -6,6 +6,7 @@
 #include "files/ole_date_time.h"
 #include "files/record_codec.h"
 #include "files/record_layout.h"
+#include "support/held_file.h"
 #include "support/small_disk.h"
 
 #include <QAction>
@@ -18,10 +19,12 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include <csignal>
 #include <optional>
+#ifndef Q_OS_WIN
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 using namespace kvz;
 using namespace kvz::testing;
@@ -216,6 +219,7 @@ bool lastItemInView(const QListWidget *list)
     return list->viewport()->rect().contains(item.center());
 }
 
+#ifndef Q_OS_WIN
 // Files written by this process may grow no larger than `bytes`; the signal
 // that would end the process is ignored so that the write fails instead, as on
 // a full disk.
@@ -240,6 +244,7 @@ private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
 };
+#endif
 
 } // namespace
 
@@ -335,6 +340,9 @@ private slots:
         QTest::newRow("parent is a regular file") << "blocked";
         QTest::newRow("directory does not exist") << "missing";
         QTest::newRow("file too large, older file present") << "full";
+#ifdef Q_OS_WIN
+        QTest::newRow("older file held open by another program") << "held";
+#endif
     }
 
     void saveFailureKeepsTheFileOnDisk()
@@ -350,9 +358,18 @@ private slots:
         } else if (kind == QLatin1String("missing")) {
             path = dir.filePath(QStringLiteral("nie/je/tu.kvz"));
         } else {
+#ifdef Q_OS_WIN
+            if (kind == QLatin1String("full"))
+                QSKIP("Windows has no limit of a process's file size; saveOnAFullDisk fills a small volume instead");
+#endif
             path = dir.filePath(QStringLiteral("skuska.kvz"));
             older = encodeRecord(sampleRecord("3")).bytes;
             writeAll(path, older);
+        }
+        std::optional<HeldFile> held;
+        if (kind == QLatin1String("held")) {
+            held.emplace(path, HeldFile::Sharing::ReadAndWrite);
+            QVERIFY(held->isOpen());
         }
         const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 
@@ -364,9 +381,11 @@ private slots:
         f.prompts->saveNames << path;
         SaveOutcome outcome;
         {
+#ifndef Q_OS_WIN
             std::optional<FileSizeLimit> limit;
             if (kind == QLatin1String("full"))
                 limit.emplace(1024 * 1024);
+#endif
             outcome = w.UlozitAkoKVZ(w.MENOSUBORUKVZ);
         }
         QCOMPARE(outcome, SaveOutcome::Failed);
@@ -679,6 +698,9 @@ private slots:
         QTest::newRow("empty file") << "empty" << "prázdny";
         QTest::newRow("pipe, no writer") << "fifo" << "nie je to bežný súbor";
         QTest::newRow("folder") << "folder" << "je to priečinok";
+#ifdef Q_OS_WIN
+        QTest::newRow("held open by another program, sharing nothing") << "held" << "nedovoľuje súbor čítať";
+#endif
     }
 
     void openFailureAppliesNothing()
@@ -693,10 +715,21 @@ private slots:
             path = recordFile(dir, QStringLiteral("g.kvz"), {sampleRecord("2")}, QByteArray(100, 'x'));
         else if (kind == QLatin1String("empty"))
             path = recordFile(dir, QStringLiteral("g.kvz"), {});
-        else if (kind == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         else if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(path));
+#ifdef Q_OS_WIN
+        if (kind == QLatin1String("fifo"))
+            QSKIP("a Windows program finds no pipe among a folder's files");
+        std::optional<HeldFile> held;
+        if (kind == QLatin1String("held")) {
+            path = recordFile(dir, QStringLiteral("držaný.kvz"), {sampleRecord("2")});
+            held.emplace(path, HeldFile::Sharing::Nothing);
+            QVERIFY(held->isOpen());
+        }
+#else
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+#endif
 
         w.MenuItem6Click();
         const QString remembered = dir.filePath(QStringLiteral("predtým.kvz"));

@@ -79,13 +79,14 @@ QList<Row> saveAndOpenMessages()
         writeProblem(QFileInfo(QStringLiteral("/tmp/g.kvz")), 1, ENOSPC, QStringLiteral("No space left on device")),
         writeProblem(QFileInfo(QStringLiteral("/tmp/g.kvz")), 1, EIO, QStringLiteral("Input/output error")),
         writeProblem(QFileInfo(QStringLiteral("/tmp/g.kvz")), 1, 0, QString()),
+        {kReasonHeldOpenWrite, kAdviceHeldOpen},   // Windows only
     };
     for (const FileProblem &problem : problems) {
         for (const QString &left : lefts)
             rows.append({"Save failed", Kind::Message, kSaveFailed.arg(kPath, problem.reason, left, problem.advice)});
     }
     const QStringList readReasons = {
-        kReasonEmptyFile, kReasonPartialRecord, kReasonMissing, kReasonFolder, kReasonNotRegular,
+        kReasonEmptyFile, kReasonPartialRecord, kReasonMissing, kReasonFolder, kReasonNotRegular, kReasonHeldOpenRead,
         readProblemReason(EACCES, QStringLiteral("Permission denied")),
         readProblemReason(EIO, QStringLiteral("Input/output error.")),
         readProblemReason(0, QString()),

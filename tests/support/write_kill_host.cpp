@@ -17,10 +17,14 @@
 #include "support/copy_samples.h"
 
 #include <QCoreApplication>
-#include <csignal>
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <csignal>
 #include <grp.h>
 #include <unistd.h>
+#endif
 
 using namespace kvz;
 
@@ -31,8 +35,14 @@ int g_steps = 0;
 
 void countStep()
 {
-    if (++g_steps == g_killAt)
+    if (++g_steps == g_killAt) {
+#ifdef Q_OS_WIN
+        // An exit code QProcess counts as a crash, as a process ended from outside.
+        ::TerminateProcess(::GetCurrentProcess(), 0xC000013A);
+#else
         ::raise(SIGKILL);
+#endif
+    }
 }
 
 } // namespace
@@ -58,9 +68,13 @@ int main(int argc, char *argv[])
         const QString file = args[3];
         g_killAt = args[4].toInt();
         if (args.size() >= 6 && args[5] == QLatin1String("nobody")) {
+#ifdef Q_OS_WIN
+            return 77;
+#else
             constexpr uid_t kNobody = 65534;
             if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
                 return 77;
+#endif
         }
         RewriteBackups backups(folder);
         setWriteStepProbe(countStep);
