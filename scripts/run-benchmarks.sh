@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark program of the build folder on the platform a user gets
-# (xcb), on a virtual display of 1280x1024; the spin of the draw runs again on
-# one of 1920x1080, where the layout is drawn larger.
+# (xcb), on a virtual display of 1280x1024; the spin of the draw and the
+# results window run again on one of 1920x1080, where the layout is drawn larger.
 set -euo pipefail
 build=${1:-build}
 
@@ -22,7 +22,7 @@ for b in "$build"/bench/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $b (1280x1024)"
   on_display 1280x1024 "$b"
-  if [ "$(basename "$b")" = bench_spin ]; then
+  if [ "$(basename "$b")" = bench_spin ] || [ "$(basename "$b")" = bench_results_window ]; then
     echo "== $b (1920x1080)"
     on_display 1920x1080 "$b"
   fi

@@ -7,7 +7,8 @@ namespace kvz::layout_scale {
 
 namespace {
 
-constexpr std::array<int, 13> kSteps = {50, 60, 70, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+// Nothing above the fitting zoom: a larger layout would not fit on the screen.
+constexpr std::array<int, 6> kSteps = {50, 60, 70, 80, 90, kFitPercent};
 
 } // namespace
 

@@ -50,8 +50,9 @@ inline const QString kStatusRestoredUnsaved = QStringLiteral(
     "Generátor je obnovený zo zálohy a posledné zmeny nie sú uložené – uložte ho.");
 inline const QString kStatusRestoredSaved = QStringLiteral("Generátor je obnovený zo zálohy.");
 // %1 the file named on the command line.
+// %1 the file's name without its folder: the sentence fits the status bar of a 1366 px screen.
 inline const QString kStatusGivenFileNotOpened = QStringLiteral(
-    "Súbor „%1“ sa neotvoril, aby nenahradil obnovený generátor. Otvorte ho príkazom Otvor.");
+    "Obnovený generátor zostal otvorený; „%1“ otvorte príkazom Otvor.");
 
 // %1 the copy, %2 the reason, %3 where it was put aside.
 inline const QString kRecoveryRefused = QStringLiteral(

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QWindow>
 
 namespace kvz {
 
@@ -56,6 +57,23 @@ void applyDesktopIdentity()
     QCoreApplication::setApplicationVersion(QString::fromLatin1(identity::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(identity::kAppId));
     QApplication::setWindowIcon(applicationIcon());
+    showDisplayNameInWindowClass();
+}
+
+void showDisplayNameInWindowClass()
+{
+    // X11 groups the windows in the task bar by their class, which Qt takes
+    // from the application name when it makes its first window, and keeps for
+    // every window after it. The application name stays the package's: it
+    // names the data folder. (QGuiApplication::setApplicationDisplayName
+    // would add the name to every window's title on X11.)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const QString applicationName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(kDisplayName);
+    QWindow first;
+    first.create();
+    QCoreApplication::setApplicationName(applicationName);
 }
 
 } // namespace kvz

@@ -4,10 +4,13 @@
 #include "app/protocol_header_dialog.h"
 #include "app/row_choice_dialog.h"
 #include "app/ui_texts.h"
+#include "app/view_settings.h"
 #include "journal/protocol_texts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -77,13 +80,29 @@ void QtPrompts::error(QWidget *parent, const QString &text)
     box.exec();
 }
 
+namespace {
+
+// Where the file dialogs start: the folder of the last generator file, while it is there.
+QString startFolder()
+{
+    const QString folder = view_settings::lastFileFolder();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+} // namespace
+
 QString QtPrompts::saveFileName(QWidget *parent, const QString &proposed)
 {
-    QFileDialog dialog(parent, QString(), proposed, qtNameFilters(text::kSaveFilter));
+    // A name without a folder (a new generator's) is proposed in the last file's folder.
+    const QString folder = startFolder();
+    const QString named = !folder.isEmpty() && QFileInfo(proposed).fileName() == proposed
+                              ? QDir(folder).filePath(proposed)
+                              : proposed;
+    QFileDialog dialog(parent, QString(), named, qtNameFilters(text::kSaveFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setViewMode(QFileDialog::Detail);
-    dialog.selectFile(proposed);
+    dialog.selectFile(named);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -91,7 +110,7 @@ QString QtPrompts::saveFileName(QWidget *parent, const QString &proposed)
 
 QString QtPrompts::openFileName(QWidget *parent)
 {
-    QFileDialog dialog(parent, QString(), QString(), qtNameFilters(text::kOpenFilter));
+    QFileDialog dialog(parent, QString(), startFolder(), qtNameFilters(text::kOpenFilter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setViewMode(QFileDialog::Detail);

@@ -17,9 +17,11 @@ QSettings settings()
 }
 
 const QString kZoomKey = QStringLiteral("layout/zoom");
-const QString kResultsSizeKey = QStringLiteral("results/size");
+const QString kResultsSizeKey = QStringLiteral("results/designSize");
 const QString kResultsMaximizedKey = QStringLiteral("results/maximized");
 const QString kResultsFullScreenKey = QStringLiteral("results/fullScreen");
+const QString kResultsScreenKey = QStringLiteral("results/screen");
+const QString kLastFolderKey = QStringLiteral("files/lastFolder");
 
 } // namespace
 
@@ -49,6 +51,26 @@ void setResultsWindow(const ResultsWindowShape &shape)
     s.setValue(kResultsSizeKey, shape.size);
     s.setValue(kResultsMaximizedKey, shape.maximized);
     s.setValue(kResultsFullScreenKey, shape.fullScreen);
+}
+
+QString lastFileFolder()
+{
+    return settings().value(kLastFolderKey).toString();
+}
+
+void setLastFileFolder(const QString &folder)
+{
+    settings().setValue(kLastFolderKey, folder);
+}
+
+QString resultsScreen()
+{
+    return settings().value(kResultsScreenKey).toString();
+}
+
+void setResultsScreen(const QString &choice)
+{
+    settings().setValue(kResultsScreenKey, choice);
 }
 
 } // namespace kvz::view_settings

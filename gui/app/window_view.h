@@ -46,6 +46,7 @@ public:
     virtual const SubjectControls &subject(int k) const = 0;
     virtual const SettingsControls &settings() const = 0;
     virtual int subjectCount() const = 0;          // k of the selected count button
+    virtual double layoutScale() const = 0;        // the zoom of the layout; 1 = as designed
     virtual bool repetitionAllowed() const = 0;    // RadioButton1 selected
     // Shows the panels of subjects 1..count, as selecting count button k does.
     virtual void showSubjects(int count) = 0;

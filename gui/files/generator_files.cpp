@@ -7,6 +7,7 @@
 #include "app/subject_controls.h"
 #include "app/ui_texts.h"
 #include "app/unsaved_changes.h"
+#include "app/view_settings.h"
 #include "app/window_title.h"
 #include "app/window_view.h"
 #include "engine/command_gate.h"
@@ -79,6 +80,8 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
 
     const QString chosen =
         m_window.prompts().saveFileName(window, fileName.isEmpty() ? text::kDefaultFileName : fileName);
+    // The dialog is gone; the keys come back to this window, not to nowhere.
+    window->activateWindow();
     if (chosen.isEmpty())
         return SaveOutcome::Cancelled;
     if (m_fileLock.isTakenElsewhere(withKvzExtension(chosen))) {
@@ -118,6 +121,7 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
     m_window.wait(300);
     m_window.setStatusText(1, text::kSavedPrefix + dateDashTimeText(moment));
     m_fileLock.lock(fileName);
+    view_settings::setLastFileFolder(QFileInfo(fileName).absolutePath());
     m_window.generatorSaved(moment);
     return SaveOutcome::Written;
 }
@@ -158,6 +162,7 @@ void GeneratorFiles::open(const QString &chosen)
     }
     applyRecord(read.record);
     m_window.unsavedChanges().markSaved();
+    view_settings::setLastFileFolder(QFileInfo(fileName).absolutePath());
     if (m_fileLock.lock(fileName) == GeneratorFileLock::Result::TakenElsewhere)
         m_window.prompts().warning(window, text::kFileOpenElsewhere.arg(QDir::toNativeSeparators(fileName)));
     m_window.generatorSaved(saveMomentFromOle(read.record.RADIOB63, read.record.RADIOB64));

@@ -302,6 +302,9 @@ bool RecoveryKeeper::openKeptCopy(const std::function<bool()> &closeGenerator)
     copy.saved = false;       // opened as a generator not saved yet
     copy.savedAt = QDateTime();
     restore(copy);
+    // The title names the file the generator was last saved to, as the list did.
+    if (read.copy.savedAt.isValid() && !copy.fileName.isEmpty())
+        showFileInTitle(m_window.widget(), copy.fileName);
     m_window.setStatusText(2, text::kStatusBackupOpened.arg(text::backupMomentText(copy.written)));
     keepNow();
     return true;

@@ -33,6 +33,14 @@ void QuestionMemo::setFontRange(const QFont &design, double growth)
     fitFont();
 }
 
+void QuestionMemo::setLargestPixels(int pixels)
+{
+    if (pixels == m_largestPixels)
+        return;
+    m_largestPixels = pixels;
+    fitFont();
+}
+
 void QuestionMemo::setQuestion(const QString &text)
 {
     setPlainText(text);
@@ -76,7 +84,9 @@ void QuestionMemo::fitFont()
     if (m_design.pixelSize() <= 0)
         return;
     const QSize box = maximumViewportSize();
-    const int largest = std::max(kSmallestPixels, static_cast<int>(std::lround(m_design.pixelSize() * m_growth)));
+    int largest = std::max(kSmallestPixels, static_cast<int>(std::lround(m_design.pixelSize() * m_growth)));
+    if (m_largestPixels > 0)
+        largest = std::max(kSmallestPixels, std::min(largest, m_largestPixels));
     const QString text = toPlainText();
     QFont font = m_design;
     // The largest size that fits, by halving the range of sizes.

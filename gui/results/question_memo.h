@@ -17,6 +17,8 @@ public:
     // The font as designed; the text grows up to `growth` times its size
     // when it fits the box.
     void setFontRange(const QFont &design, double growth);
+    // No larger than `pixels`, so that the texts of several boxes match; 0: no such limit.
+    void setLargestPixels(int pixels);
     void setQuestion(const QString &text);
 
     // Whether `text` fits a box of `box` (the memo's viewport) in `font`.
@@ -30,6 +32,7 @@ private:
 
     QFont m_design;
     double m_growth = 1;
+    int m_largestPixels = 0;
 };
 
 } // namespace kvz

@@ -62,10 +62,22 @@ void QuestionTextCommands::openResultsWindow()
     if (FORM6)
         FORM6->close();
     FORM6 = new TForm6(window);
-    QObject::connect(FORM6, &TForm6::closed, window, [window] { window->setEnabled(true); });
-    FORM6->present(window);
+    // The main window takes the keys again at once, wherever the results were shown.
+    QObject::connect(FORM6, &TForm6::closed, window, [window] {
+        window->setEnabled(true);
+        window->activateWindow();
+    });
+    FORM6->present(window, m_window.layoutScale());
     fillResultsWindow();
     holdMainWindow(window, FORM6);
+}
+
+bool QuestionTextCommands::closeResultsWindow()
+{
+    if (!FORM6 || !FORM6->isVisible())
+        return false;
+    FORM6->close();
+    return true;
 }
 
 void QuestionTextCommands::fillResultsWindow()
@@ -105,6 +117,7 @@ void QuestionTextCommands::fillResultsWindow()
         b.GroupBox->setPalette(p);
         widget_style::setMemoColours(b.Memo, colour, results_style::kMemoTextColour);
     }
+    FORM6->evenQuestionSizes();
 }
 
 void QuestionTextCommands::openEditor(int k)

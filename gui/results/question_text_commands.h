@@ -22,6 +22,8 @@ public:
     void openResultsWindow();
     // Lays out and fills the open results window (pripravplochuvysledkov).
     void fillResultsWindow();
+    // Closes the results window if it is open; true when it was.
+    bool closeResultsWindow();
     // The editor of subject k's texts (Button5Click .. Button14Click).
     void openEditor(int k);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui_texts.h"
+#include "journal/candidate_texts.h"
 
 #include <QString>
 
@@ -8,6 +9,8 @@
 namespace kvz::results_text {
 
 inline const QString kResultsTitle = QStringLiteral("Výsledky cyklu generovania");
+// The line above the bands that names the candidate of the draw.
+inline const QString kCandidateLine = candidate_text::kStudent + QStringLiteral(": %1");
 inline const QString kEditorTitle = QStringLiteral("Znenie otázok");   // until a subject's name replaces it
 inline const QString kConfirm = QStringLiteral("POTVRDIŤ ?!");
 inline const QString kLoadFromFile = QStringLiteral("Načítať zo súboru…");

@@ -7,12 +7,16 @@
 #include "results/band_sizes.h"
 #include "results/question_memo.h"
 #include "results/results_fill.h"
+#include "results/results_screen.h"
 #include "results/results_style.h"
 #include "results/results_texts.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QLabel>
@@ -31,6 +35,14 @@ TForm6::TForm6(QWidget *mainWindow)
     auto *stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
+    CandidateLabel = new QLabel(this);
+    CandidateLabel->setObjectName(QStringLiteral("CandidateLabel"));
+    CandidateLabel->setAlignment(Qt::AlignCenter);
+    CandidateLabel->setFont(st::bandCaptionFont());
+    markAsResult(CandidateLabel);
+    widget_style::setTextColour(CandidateLabel, st::kCaptionColour);
+    CandidateLabel->hide();
+    stack->addWidget(CandidateLabel);
     for (int j = 1; j <= kSubjects; ++j) {
         Band &b = m_bands[static_cast<size_t>(j - 1)];
         b.GroupBox = new QGroupBox(this);
@@ -85,22 +97,58 @@ TForm6::TForm6(QWidget *mainWindow)
     closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(closeKey, &QAction::triggered, this, &QWidget::close);
     addAction(closeKey);
+    // The keys of a presenter remote close it as well; the next press goes to
+    // the main window and starts the next draw. A key held down acts once.
+    auto *presenterKeys = new QAction(this);
+    presenterKeys->setObjectName(QStringLiteral("PresenterKeys"));
+    presenterKeys->setShortcuts({QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_B)});
+    presenterKeys->setAutoRepeat(false);
+    connect(presenterKeys, &QAction::triggered, this, &QWidget::close);
+    addAction(presenterKeys);
 
     FormCreate();
 }
 
-void TForm6::present(const QWidget *mainWindow)
+void TForm6::present(const QWidget *mainWindow, double mainScale)
 {
+    m_mainScale = mainScale > 0 ? mainScale : 1;
     const view_settings::ResultsWindowShape shape = view_settings::resultsWindow();
-    if (shape.size.isValid())
-        resize(shape.size.expandedTo(minimumSize()));
+    const QSize designed = shape.size.isValid() ? shape.size : results_style::kResultsClientSize;
+    const QScreen *screen = mainWindow->screen();
+    const QSize size = presentedSize(designed, m_mainScale, screen ? screen->availableGeometry().size() : QSize());
+    resize(size.expandedTo(minimumSize()));
     results_style::centreOn(this, mainWindow);
+
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QList<ScreenPlace> places;
+    for (const QScreen *screen : screens)
+        places.append({screen->name(), screen->geometry()});
+    const ResultsScreen where = resultsScreen(places, screenOf(places, mainWindow->frameGeometry()),
+                                              ResultsScreenChoice::fromText(view_settings::resultsScreen()));
+    m_otherScreen = where.otherScreen;
+    if (m_otherScreen) {
+        // Placed on the projector first, so that the whole screen is that one's.
+        // Where no window manager makes a window full screen, the geometry does.
+        QScreen *target = screens.at(where.screen);
+        setGeometry(target->geometry());
+        create();
+        windowHandle()->setScreen(target);
+        showFullScreen();
+        return;
+    }
     if (shape.fullScreen)
         showFullScreen();
     else if (shape.maximized)
         showMaximized();
     else
         show();
+}
+
+void TForm6::setCandidate(const QString &name)
+{
+    CandidateLabel->setText(results_text::kCandidateLine.arg(name));
+    CandidateLabel->setVisible(!name.isEmpty());
+    fillWindow();
 }
 
 void TForm6::toggleFullScreen()
@@ -121,14 +169,27 @@ void TForm6::sizeBands(int inUse, int visible)
 void TForm6::fillWindow()
 {
     namespace st = results_style;
-    const ResultsFill fill = resultsFill(size(), st::kResultsClientSize, m_visible);
+    const QSize client = size();
+    const ResultsFill uniformOnly = resultsFill(client, st::kResultsClientSize, 0);
     QFont caption = st::bandCaptionFont();
-    caption.setPixelSize(std::max(1, static_cast<int>(std::lround(caption.pixelSize() * fill.uniform))));
+    caption.setPixelSize(std::max(1, static_cast<int>(std::lround(caption.pixelSize() * uniformOnly.uniform))));
+    BandRoom room;
+    // Full screen or maximized, the window presents the results: the bands take the whole height.
+    room.fillHeight = isFullScreen() || isMaximized();
+    if (!CandidateLabel->isHidden()) {
+        QFont name = caption;
+        name.setPixelSize(caption.pixelSize() * 3 / 2);
+        CandidateLabel->setFont(name);
+        room.reserved = CandidateLabel->sizeHint().height();
+    }
+    const ResultsFill fill = resultsFill(client, st::kResultsClientSize, m_visible, room);
+    const double growth = fill.largestTextPixels > 0 ? double(fill.largestTextPixels) / st::resultsMemoFont().pixelSize()
+                                                     : fill.textGrowth;
     for (int j = 1; j <= kSubjects; ++j) {
         const Band &b = m_bands[static_cast<size_t>(j - 1)];
         b.GroupBox->setFont(caption);
         b.Memo->setFixedWidth(static_cast<int>(std::lround(st::kResultsMemoWidth * fill.across)));
-        b.Memo->setFontRange(st::resultsMemoFont(), fill.textGrowth);
+        b.Memo->setFontRange(st::resultsMemoFont(), growth);
         if (fill.bandHeight > 0 && j <= m_inUse) {
             b.GroupBox->setFixedHeight(fill.bandHeight);
             QFont number = b.Label->font();
@@ -139,7 +200,24 @@ void TForm6::fillWindow()
     // The bands move at once and the whole window is painted anew: moving the
     // painted bands along would leave stripes of the old ones behind.
     layout()->activate();
+    evenQuestionSizes();
     update();
+}
+
+void TForm6::evenQuestionSizes()
+{
+    int smallest = 0;
+    for (const Band &b : m_bands) {
+        if (b.GroupBox->isHidden() || b.Memo->toPlainText().isEmpty())
+            continue;
+        b.Memo->setLargestPixels(0);
+        const int pixels = b.Memo->font().pixelSize();
+        smallest = smallest == 0 ? pixels : std::min(smallest, pixels);
+    }
+    if (smallest == 0)
+        return;
+    for (const Band &b : m_bands)
+        b.Memo->setLargestPixels(smallest);
 }
 
 void TForm6::resizeEvent(QResizeEvent *event)
@@ -150,8 +228,13 @@ void TForm6::resizeEvent(QResizeEvent *event)
 
 void TForm6::rememberShape() const
 {
+    // On another screen the window is always full screen; how it was on the
+    // main window's screen stays for the day the projector is not there.
+    if (m_otherScreen)
+        return;
     view_settings::ResultsWindowShape shape;
-    shape.size = isFullScreen() || isMaximized() ? normalGeometry().size() : size();
+    const QSize shown = isFullScreen() || isMaximized() ? normalGeometry().size() : size();
+    shape.size = (QSizeF(shown) / m_mainScale).toSize();
     shape.maximized = isMaximized();
     shape.fullScreen = isFullScreen();
     view_settings::setResultsWindow(shape);

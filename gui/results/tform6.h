@@ -32,9 +32,18 @@ public:
     void FormCreate();   // nothing to prepare beyond the layout
     void FormClose();    // tells the main window the results are off the screen
 
-    // Shows the window over `mainWindow` at the size and in the state the user
-    // last chose (the designed size, centred, the first time).
-    void present(const QWidget *mainWindow);
+    // Shows the window. With several screens it takes, full screen, the one
+    // chosen in "Zobrazenie" (another than the main window's, unless "same
+    // screen" was chosen). On the main window's screen it opens over
+    // `mainWindow` at the size and in the state the user last chose (the
+    // designed size, centred, the first time), grown with the main window's
+    // layout scale `mainScale`.
+    void present(const QWidget *mainWindow, double mainScale);
+    bool onOtherScreen() const { return m_otherScreen; }
+    // The candidate of this draw, shown above the bands; empty hides the line.
+    void setCandidate(const QString &name);
+    // Every question text at one size: the largest at which each shows whole.
+    void evenQuestionSizes();
     // Bands 1..inUse get the size for `visible` bands; they keep it as the
     // window is resized (0 visible: the sizes as laid out).
     void sizeBands(int inUse, int visible);
@@ -52,6 +61,9 @@ private:
     void rememberShape() const;
 
     std::array<Band, kvz::kSubjects> m_bands{};
+    QLabel *CandidateLabel = nullptr;   // "Študent: <name>"
     int m_inUse = 0;
     int m_visible = 0;
+    double m_mainScale = 1;
+    bool m_otherScreen = false;
 };

@@ -55,6 +55,7 @@ void TForm1::OtvorKVZClick()
             return;
     }
     const QString chosen = prompts().openFileName(this);
+    activateWindow();   // the keys come back from the dialog
     if (!chosen.isEmpty())
         OtvorKVZ(chosen);
 }

@@ -67,8 +67,11 @@ void TForm1::afterStop()
         m_focusStartOnReturn = !isEnabled();
         if (!candidate.isEmpty()) {
             for (TForm6 *results : findChildren<TForm6 *>()) {
-                if (results->isVisible())
-                    results->setWindowTitle(candidate_text::kResultsTitle.arg(results->windowTitle(), candidate));
+                if (!results->isVisible())
+                    continue;
+                results->setWindowTitle(candidate_text::kResultsTitle.arg(results->windowTitle(), candidate));
+                // The title is not seen on a full screen: the name shows above the bands too.
+                results->setCandidate(candidate);
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "window/program_start.h"
 
 #include "app/desktop_identity.h"
+#include "app/letter_mnemonics.h"
 #include "app/slovak_translations.h"
 #include "app/style_icon.h"
 #include "app/style_table.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 
@@ -28,6 +30,7 @@ void prepareApplication(QApplication &application)
     skipFallbackIconTheme();
     style::installFontSubstitutions();
     installSlovakTranslations(application);
+    LetterMnemonics::install(application);
 }
 
 QString fileOfArgument(const QByteArray &argument)
@@ -58,7 +61,7 @@ void showMainWindow(TForm1 &form, const QString &file)
         if (file.isEmpty())
             return;
         if (restored)
-            form.setStatusText(2, text::kStatusGivenFileNotOpened.arg(QDir::toNativeSeparators(file)));
+            form.setStatusText(2, text::kStatusGivenFileNotOpened.arg(QFileInfo(file).fileName()));
         else
             form.openGivenFile(file);
     });

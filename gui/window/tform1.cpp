@@ -55,6 +55,9 @@ namespace {
 // layout: the menu bar and the two pixels layoutArea() leaves.
 constexpr QSize kExpectedFrame{2, 26};
 
+// Width of the arrow beside "Tlač" on the tool bar, in design pixels.
+constexpr int kPrintMenuButtonWidth = 16;
+
 } // namespace
 
 
@@ -183,6 +186,7 @@ void TForm1::buildMenus()
     presenterKeys->setObjectName(QStringLiteral("PresenterKeys"));
     presenterKeys->setShortcuts({QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_B)});
     presenterKeys->setShortcutContext(Qt::WindowShortcut);
+    presenterKeys->setAutoRepeat(false);   // a key held down acts once
     addAction(presenterKeys);
     connect(presenterKeys, &QAction::triggered, this, &TForm1::presenterKey);
 
@@ -193,6 +197,8 @@ void TForm1::buildMenus()
                        styleIcon(QStyle::SP_ArrowDown));
     ZoomFitItem = item(ViewMenu, "ZoomFitItem", text::kMenuZoomFit, QKeySequence(QStringLiteral("Ctrl+0")),
                        styleIcon(QStyle::SP_TitleBarMaxButton));
+    ViewMenu->addSeparator();
+    buildViewMenu();
 
     MenuItem8 = menu(bar->addMenu(text::kMenuAbout), "MenuItem8");
     MenuItem9 = menu(MenuItem8->addMenu(text::kMenuManual), "MenuItem9");
@@ -275,9 +281,20 @@ void TForm1::buildToolBar()
         SpeedButton[4]->setPalette(p);
         SpeedButton[4]->setAutoFillBackground(true);
     }
-    // The print button prints the text protocol; its arrow offers every print-out.
-    SpeedButton[4]->setMenu(MenuItem4);
-    SpeedButton[4]->setPopupMode(QToolButton::MenuButtonPopup);
+    // The print button prints the text protocol; the arrow beside it, a button
+    // of its own, offers every print-out. Both are pressed by screen readers
+    // too: a button with a menu of its own would only offer to show the menu.
+    PrintMenuButton = named(new QToolButton(ToolBar1), QStringLiteral("PrintMenuButton"), text::kPrintMenuButtonName);
+    PrintMenuButton->setMenu(MenuItem4);
+    PrintMenuButton->setPopupMode(QToolButton::InstantPopup);
+    PrintMenuButton->setArrowType(Qt::DownArrow);
+    PrintMenuButton->setAutoRaise(true);
+    PrintMenuButton->setPalette(SpeedButton[4]->palette());
+    PrintMenuButton->setAutoFillBackground(true);
+    PrintMenuButton->setEnabled(SpeedButton[4]->isEnabled());
+    m_layout.fixWidth(PrintMenuButton, kPrintMenuButtonWidth);
+    const QList<QAction *> placed = ToolBar1->actions();
+    ToolBar1->insertWidget(placed.value(placed.indexOf(SpeedButtonAction[4]) + 1), PrintMenuButton);
     // START and STOP have places on the tool bar but are never shown.
     SpeedButtonAction[5]->setVisible(false);
     SpeedButtonAction[6]->setVisible(false);
@@ -628,7 +645,13 @@ void TForm1::setZoom(int percent)
 
 void TForm1::zoomIn()
 {
-    setZoom(layout_scale::zoomIn(m_zoom));
+    const int larger = layout_scale::zoomIn(m_zoom);
+    // Larger than fits would push STOP and the "Študent" strip off the screen.
+    if (larger == m_zoom) {
+        setStatusText(2, text::kStatusZoomAtFit);
+        return;
+    }
+    setZoom(larger);
 }
 
 void TForm1::zoomOut()
@@ -655,6 +678,10 @@ bool typingInto(const QWidget *focus)
 
 void TForm1::presenterKey()
 {
+    // A press that reaches this window before the results window took the
+    // keys closes it, as it would have there.
+    if (m_questionTexts->closeResultsWindow())
+        return;
     // While the results window or the question editor is open, this window takes no input.
     if (!isEnabled() || typingInto(QApplication::focusWidget()))
         return;

@@ -114,7 +114,7 @@ public:
     qint64 drawPassCount() const;      // passes of the START loop since start-up
     qint64 drawFrameCount() const;     // times the spinning numbers were shown anew since start-up
     bool isFileBusy() const;           // Save or Open is waiting; commands are held back
-    double layoutScale() const { return m_layout.scale(); }   // 1 = the layout as designed
+    double layoutScale() const override { return m_layout.scale(); }   // 1 = the layout as designed
 
     // Status bar panel 0..2; the text is painted at once.
     void setStatusText(int panel, const QString &text) override;
@@ -139,9 +139,9 @@ public:
     void presenterKey();
 
     // ---- size of the layout
-    void zoomIn();       // Ctrl+Plus
+    void zoomIn();       // Ctrl+Plus, up to the size that fits the screen
     void zoomOut();      // Ctrl+Minus
-    void zoomToFit();    // Ctrl+0: the layout fills the window
+    void zoomToFit();    // Ctrl+0: the layout fills the window, as large as fits the screen
 
     // ---- results window and question editor
     void openResultsWindow();          // after STOP with CheckBox11 ticked
@@ -208,7 +208,8 @@ protected:
 
 private:
     void buildMenus();
-    void buildViewMenu();
+    void buildViewMenu();           // the screen of the results window
+    void fillResultsScreenMenu();
     void setZoom(int percent);
     void fitLayout();   // the scale for the window's size and the zoom
     QSize layoutArea() const;
@@ -302,6 +303,7 @@ private:
     QPushButton *Button4 = nullptr;
     std::array<QToolButton *, 7> SpeedButton{};   // SpeedButton[1] .. SpeedButton[6]
     std::array<QAction *, 7> SpeedButtonAction{}; // their places on the tool bar
+    QToolButton *PrintMenuButton = nullptr;       // the arrow beside "Tlač": every print-out
     std::array<QLabel *, 3> StatusPanel{};
     QLabel *RecoveryWarning = nullptr;   // shown while copies for a restart cannot be written
 
@@ -327,7 +329,8 @@ private:
     QMenu *ViewMenu = nullptr;           // "Zobrazenie"
     QAction *ZoomInItem = nullptr;       // "Zväčšiť"
     QAction *ZoomOutItem = nullptr;      // "Zmenšiť"
-    QAction *ZoomFitItem = nullptr;      // "Prispôsobiť oknu"
+    QAction *ZoomFitItem = nullptr;      // "Prispôsobiť obrazovke"
+    QMenu *ResultsScreenMenu = nullptr;  // "Okno výsledkov"
     QMenu *MenuItem8 = nullptr;    // "O programe"
     QMenu *MenuItem9 = nullptr;    // "Návod"
     QAction *MenuItem19 = nullptr; // "Manuál PDF"

@@ -42,7 +42,7 @@ QList<TForm1::ControlTarget> TForm1::controlsOf(Control control) const
     case Control::PrintMenu: return single(MenuItem4->menuAction());
     case Control::PrintTextItem: return single(MenuItem15);
     case Control::PrintPictureItem: return single(MenuItem18);
-    case Control::PrintButton: return single(SpeedButton[4]);
+    case Control::PrintButton: return {{SpeedButton[4], 0}, {PrintMenuButton, 0}};
     case Control::CloseItem: return single(MenuItem7);
     case Control::ExitItem: return single(MenuItem5);
     case Control::FileMenu: return single(MenuItem1->menuAction());
@@ -142,6 +142,10 @@ void TForm1::applyCommandStates(Step step)
         menuBar()->setMaximumHeight(QWIDGETSIZE_MAX);
         Button1->setFocus();
     }
+    // After Open, a file named on the command line and a restored copy, the
+    // next Space or Enter starts a draw; it never lands on "Nový".
+    if (step == Step::Opened)
+        focusStart();
 }
 
 bool TForm1::mayRun(Command command) const

@@ -23,7 +23,7 @@ private slots:
         QTest::newRow("1920x1080: the width limits") << QSize(1920, 1050) << 100 << 1920.0 / 1110;
         QTest::newRow("a tall window: the width limits") << QSize(1110 * 2, 604 * 3) << 100 << 2.0;
         QTest::newRow("a wide window: the height limits") << QSize(1110 * 3, 604 * 2) << 100 << 2.0;
-        QTest::newRow("zoomed in past the window") << QSize(2220, 1208) << 150 << 3.0;
+        QTest::newRow("a remembered zoom past the window: fits it") << QSize(2220, 1208) << 150 << 2.0;
         QTest::newRow("zoomed out") << QSize(2220, 1208) << 80 << 1.6;
         QTest::newRow("zoomed out below the design: 1") << QSize(1332, 725) << 50 << 1.0;
         QTest::newRow("a zoom that is no step: fits the window") << QSize(2220, 1208) << 133 << 2.0;
@@ -45,10 +45,10 @@ private slots:
         QTest::addColumn<int>("in");
         QTest::addColumn<int>("out");
 
-        QTest::newRow("from filling the window") << 100 << 1.5 << 110 << 90;
-        QTest::newRow("at the largest step") << 300 << 1.5 << 300 << 250;
+        QTest::newRow("in stops where the layout fills the window") << 100 << 1.5 << 100 << 90;
+        QTest::newRow("in up to filling the window") << 90 << 1.5 << 100 << 80;
         QTest::newRow("at the smallest step") << 50 << 3.0 << 60 << 50;
-        QTest::newRow("out stops where the layout is at its designed size") << 100 << 1.0 << 110 << 100;
+        QTest::newRow("out stops where the layout is at its designed size") << 100 << 1.0 << 100 << 100;
         QTest::newRow("out stops below the design too") << 70 << 1.4 << 80 << 70;
         QTest::newRow("out goes on while the layout is larger than designed") << 80 << 1.4 << 90 << 70;
     }
@@ -67,7 +67,8 @@ private slots:
     {
         QTest::addColumn<int>("remembered");
         QTest::addColumn<int>("used");
-        QTest::newRow("a step") << 125 << 125;
+        QTest::newRow("a step") << 80 << 80;
+        QTest::newRow("above the fitting zoom, from an earlier version") << 125 << 100;
         QTest::newRow("no step") << 127 << 100;
         QTest::newRow("zero") << 0 << 100;
         QTest::newRow("negative") << -50 << 100;

@@ -3,6 +3,7 @@
 #include "support/form_fixture.h"
 #include "app/subject_controls.h"
 #include "app/ui_texts.h"
+#include "app/view_texts.h"
 #include "dialogs/information_windows.h"
 #include "dialogs/tform2.h"
 #include "dialogs/tform4.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QSet>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace kvz;
@@ -82,6 +84,7 @@ private slots:
     void mailLinkWorksFromTheKeyboard();
     void escapeClosesInformationWindows_data();
     void escapeClosesInformationWindows();
+    void printButtonsArePressedByScreenReaders();
 };
 
 void TestAccessibility::everyFocusableControlHasItsOwnName()
@@ -411,6 +414,31 @@ void TestAccessibility::escapeClosesInformationWindows()
     QTest::keyClick(focus, Qt::Key_Escape);
     QTRY_VERIFY(!shown);
     QVERIFY(!*flags[window]);
+}
+
+// Screen readers press a button through its press action. The tool bar's
+// "Tlač" prints the text protocol that way; the arrow beside it shows the menu
+// of every print-out.
+void TestAccessibility::printButtonsArePressedByScreenReaders()
+{
+    FormFixture f;
+    f.showGenerator(2);
+    auto *print = control<QToolButton>(f.form, "SpeedButton4");
+    auto *arrow = control<QToolButton>(f.form, "PrintMenuButton");
+    print->setEnabled(true);   // as New and Open leave them
+    arrow->setEnabled(true);
+
+    QAccessibleActionInterface *printActions = accessible(print)->actionInterface();
+    QVERIFY(printActions);
+    QVERIFY(printActions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    f.prompts->printerSetups << [](QPrinter &) { return false; };   // the printer dialog: cancelled
+    printActions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(f.prompts->printerDialogs, 1);
+
+    QAccessibleInterface *arrowIface = accessible(arrow);
+    QCOMPARE(arrowIface->text(QAccessible::Name), text::kPrintMenuButtonName);
+    QVERIFY(arrowIface->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    QCOMPARE(arrow->menu(), control<QMenu>(f.form, "MenuItem4"));
 }
 
 QTEST_MAIN(TestAccessibility)

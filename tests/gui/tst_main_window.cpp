@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "app/ui_texts.h"
+#include "app/view_texts.h"
 
 using namespace kvz;
 using namespace kvz::testing;
@@ -215,8 +216,9 @@ private slots:
         QVERIFY(used.bottom() < content->height());
     }
 
-    // Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the scale in steps from the one
-    // that fills the window, never below the design; the choice is remembered.
+    // Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the scale in steps below the one
+    // that fills the window, never below the design and never above the size
+    // that fits: Ctrl+Plus there says so; the choice is remembered.
     void zoomCommandsAreRemembered()
     {
         {
@@ -226,8 +228,10 @@ private slots:
             QTRY_COMPARE(w.layoutScale(), 1.5);
             QVERIFY(QTest::qWaitForWindowActive(&w));
             QTest::keySequence(&w, QKeySequence(QKeySequence::ZoomIn));
-            QCOMPARE(w.layoutScale(), 1.5 * 1.1);
-            control<QAction>(w, "ZoomOutItem")->trigger();
+            QCOMPARE(w.layoutScale(), 1.5);
+            QCOMPARE(w.statusText(2), text::kStatusZoomAtFit);
+            QTRY_VERIFY(!control<QScrollArea>(w, "ScrollArea")->horizontalScrollBar()->isVisible());
+            QTRY_VERIFY(!control<QScrollArea>(w, "ScrollArea")->verticalScrollBar()->isVisible());
             control<QAction>(w, "ZoomOutItem")->trigger();
             QCOMPARE(w.layoutScale(), 1.5 * 0.9);
             for (int i = 0; i < 10; ++i)
@@ -235,14 +239,14 @@ private slots:
             QCOMPARE(w.layoutScale(), 1.0);   // 1.5 x 60 % would be below the design
             QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+0")));
             QCOMPARE(w.layoutScale(), 1.5);
-            control<QAction>(w, "ZoomInItem")->trigger();
+            control<QAction>(w, "ZoomOutItem")->trigger();
             QCOMPARE(control<QAction>(w, "ZoomInItem")->shortcut(), QKeySequence(QKeySequence::ZoomIn));
             QCOMPARE(control<QAction>(w, "ZoomFitItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
         }
         TForm1 again;
         again.resize(1667, 906 + control<QMenuBar>(again, "MainMenu1")->height() + 2);
         again.show();
-        QTRY_COMPARE(again.layoutScale(), 1.5 * 1.1);
+        QTRY_COMPARE(again.layoutScale(), 1.5 * 0.9);
     }
 
     void logoStaysInTheLowerRightCorner_data()

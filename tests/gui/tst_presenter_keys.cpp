@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace kvz;
 using namespace kvz::testing;
@@ -73,50 +74,90 @@ private slots:
         QVERIFY(f.prompts->warnings.isEmpty());
     }
 
-    void nothingStartsWhileTheResultsWindowIsOpen_data()
+    // While the results window is open, the remote's keys close it and nothing
+    // starts; the next press starts the next draw. Space and Enter do nothing
+    // there, Esc closes it. Every press acts once: one draw per second press.
+    void theResultsWindowTakesTheRemote_data()
     {
         QTest::addColumn<Qt::Key>("key");
-        QTest::newRow("Space") << Qt::Key_Space;
-        QTest::newRow("Enter") << Qt::Key_Return;
-        QTest::newRow("B") << Qt::Key_B;
-        QTest::newRow("Page Down") << Qt::Key_PageDown;
-        QTest::newRow("Page Up") << Qt::Key_PageUp;
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Page Down") << Qt::Key_PageDown << true;
+        QTest::newRow("Page Up") << Qt::Key_PageUp << true;
+        QTest::newRow("B") << Qt::Key_B << true;
+        QTest::newRow("Space") << Qt::Key_Space << false;
+        QTest::newRow("Enter") << Qt::Key_Return << false;
     }
 
-    void nothingStartsWhileTheResultsWindowIsOpen()
+    void theResultsWindowTakesTheRemote()
     {
         QFETCH(Qt::Key, key);
+        QFETCH(bool, closes);
+        FormFixture f;
+        f.showGenerator(2);
+        TForm1 &w = *f.form;
+        control<QCheckBox>(w, "CheckBox11")->setChecked(true);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        control<QPushButton>(w, "Button1")->setFocus();
+
+        for (int draw = 1; draw <= 2; ++draw) {
+            f.waits->onWait(3, [&] { press(focused(), key == Qt::Key_PageDown ? Qt::Key_PageUp : key); });
+            if (draw == 1 || closes)
+                press(focused(), key);
+            QCOMPARE(f.history(1).size(), draw);
+            QPointer<TForm6> results = openWindow<TForm6>(w, "Form6");
+            QVERIFY(results && results->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(results));
+            const qint64 passes = w.drawPassCount();
+
+            press(results, key);
+            if (!closes) {
+                QVERIFY(results->isVisible());
+                QTest::keyClick(results, Qt::Key_Escape);
+            }
+            QTRY_VERIFY(!results);
+            QVERIFY(!w.isDrawing());
+            QCOMPARE(w.drawPassCount(), passes);
+            QCOMPARE(f.history(1).size(), draw);
+            QTRY_VERIFY(QGuiApplication::focusWindow() == w.windowHandle());
+            QCOMPARE(focused(), control<QPushButton>(w, "Button1"));
+            if (!closes)
+                break;
+        }
+        QVERIFY(f.prompts->warnings.isEmpty());
+    }
+
+    // A press that reaches the main window before the results window took the
+    // keys closes the results window and starts nothing.
+    void anEarlyPressClosesTheResults()
+    {
         FormFixture f;
         f.showGenerator(2);
         TForm1 &w = *f.form;
         control<QCheckBox>(w, "CheckBox11")->setChecked(true);
         f.drawOnce(3);
-        TForm6 *results = openWindow<TForm6>(w, "Form6");
+        QPointer<TForm6> results = openWindow<TForm6>(w, "Form6");
         QVERIFY(results);
-        results->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(results));
-        const qint64 passes = w.drawPassCount();
-
-        press(results, key);
-        press(&w, key);
-        press(control<QPushButton>(w, "Button1"), key);
+        w.presenterKey();
+        QTRY_VERIFY(!results);
         QVERIFY(!w.isDrawing());
-        QCOMPARE(w.drawPassCount(), passes);
-        QCOMPARE(f.history(1).size(), 1);
-        QVERIFY(results->isVisible());
+        QCOMPARE(w.drawPassCount(), 3);
+        QVERIFY(w.isEnabled());
+    }
 
-        // Esc closes it; then the same key starts the next draw.
-        QTest::keyClick(results, Qt::Key_Escape);
-        QTRY_VERIFY(w.isEnabled());
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        control<QPushButton>(w, "Button1")->setFocus();
-        f.waits->onWait(2, [&] { w.Button2Click(); });
-        press(control<QPushButton>(w, "Button1"), key);
-        QCOMPARE(w.drawPassCount(), passes + 2);
-        QCOMPARE(f.history(1).size(), 2);
-        if (QWidget *next = openWindow<TForm6>(w, "Form6"))
-            next->close();
+    // A key held down repeats; the remote's keys act once for it.
+    void aHeldKeyActsOnce()
+    {
+        FormFixture f;
+        const auto *keys = control<QAction>(f.form, "PresenterKeys");
+        QVERIFY(!keys->autoRepeat());
+        f.showGenerator(2);
+        control<QCheckBox>(f.form, "CheckBox11")->setChecked(true);
+        f.drawOnce(3);
+        QPointer<TForm6> results = openWindow<TForm6>(*f.form, "Form6");
+        QVERIFY(results);
+        QVERIFY(!results->findChild<QAction *>(QStringLiteral("PresenterKeys"))->autoRepeat());
+        results->close();
     }
 
     void aTextFieldKeepsItsKeys_data()

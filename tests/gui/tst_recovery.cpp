@@ -121,6 +121,7 @@ private slots:
     void locksOfACrashNamingThisProcessAreTakenOver();
     void realQuestionAndListPreselect();
     void fileOnTheCommandLineDoesNotReplaceARestore();
+    void keptCopyNamesItsFileInTheTitle();
 };
 
 void TestRecovery::killedMidSessionIsRestoredExactly_data()
@@ -651,8 +652,48 @@ void TestRecovery::fileOnTheCommandLineDoesNotReplaceARestore()
     showMainWindow(*f.form, file);
     QTRY_VERIFY(f.form->state().OPEN);
     QCOMPARE(subjectControls(f.form, 1).nameEdit->text(), QStringLiteral("Obnovený"));
-    QCOMPARE(f.form->statusText(2), text::kStatusGivenFileNotOpened.arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(f.form->statusText(2), text::kStatusGivenFileNotOpened.arg(QStringLiteral("iný.kvz")));
     QVERIFY(f.form->MENOSUBORUKVZ != file);
+    // The sentence fits the status bar of a 1366 px wide screen, with a long name too.
+    f.form->showNormal();
+    f.form->resize(1366, 740);
+    QTRY_COMPARE(f.form->width(), 1366);
+    const auto *panel = control<QLabel>(f.form, "StatusPanel2");
+    const QString longest = text::kStatusGivenFileNotOpened.arg(QStringLiteral("Maturitné skúšky jún 2026.kvz"));
+    f.form->Timer1Timer();   // the clock's font, from the first second on
+    f.form->setStatusText(2, longest);
+    QVERIFY2(panel->fontMetrics().horizontalAdvance(longest) <= panel->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(panel->fontMetrics().horizontalAdvance(longest))
+                            .arg(panel->contentsRect().width())));
+}
+
+// A kept copy of a generator that was saved names its file in the title, as
+// the list of copies did; one never saved is "Novy.kvz" as before.
+void TestRecovery::keptCopyNamesItsFileInTheTitle()
+{
+    QTemporaryDir dir;
+    QTemporaryDir documents;
+    const QString folder = dir.filePath(QStringLiteral("obnova"));
+    const QString saved = documents.filePath(QStringLiteral("skúšky jún.kvz"));
+    {
+        FormFixture f;
+        QVERIFY(!f.form->startRecovery(folder));
+        startGenerator(f, folder, QStringLiteral("Zemepis"));
+        f.prompts->saveNames << saved;
+        f.form->UlozAkoKVZClick();
+        f.drawOnce();   // a change after the save: kept when closed without saving
+        f.prompts->answers << true << false;
+        f.form->MenuItem7Click();
+        QTRY_COMPARE_WITH_TIMEOUT(keptCopies(folder).size(), 1, 20000);
+    }
+    FormFixture f;
+    QVERIFY(!f.form->startRecovery(folder));
+    f.prompts->chosenRows << 0;
+    f.form->MenuItem22Click();
+    QVERIFY(f.form->state().OPEN);
+    QCOMPARE(titleWithoutMark(*f.form), text::kTitlePrefix + saved);
+    QVERIFY(f.form->isWindowModified());
+    QCOMPARE(f.form->MENOSUBORUKVZ, saved);
 }
 
 QTEST_MAIN(TestRecovery)

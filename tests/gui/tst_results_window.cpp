@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QLayout>
+#include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -365,6 +367,93 @@ private slots:
         QVERIFY(!remembered.fullScreen);
         QCOMPARE(remembered.size, QSize(1000, 700));
         view_settings::setResultsWindow({});
+    }
+
+    // Full screen (as on a projector), the bands share the whole height under
+    // the candidate's name, and every question text has one size: the largest
+    // at which each shows whole, larger than the same window gives them not
+    // full screen.
+    void fullScreenBandsFillTheHeight_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("2 subjects") << 2;
+        QTest::newRow("4 subjects") << 4;
+        QTest::newRow("10 subjects") << 10;
+    }
+
+    void fullScreenBandsFillTheHeight()
+    {
+        QFETCH(int, count);
+        int windowedPixels = 0;
+        for (const bool full : {false, true}) {
+            FormFixture f;
+            view_settings::ResultsWindowShape shape;
+            shape.fullScreen = full;
+            view_settings::setResultsWindow(shape);
+            prepareDraw(f, count, "1111111111");
+            for (int j = 1; j <= count; ++j)
+                f.form->state().OTAZKYX.setText(j, j, j % 2 ? "Krátka otázka?"
+                                                             : "Dlhšia otázka: vysvetlite pojmy, uveďte príklady a porovnajte ich.");
+            f.form->openResultsWindow();
+            TForm6 *w = openWindow<TForm6>(f.form, "Form6");
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTRY_COMPARE(w->isFullScreen(), full);
+            if (!full)
+                w->resize(w->screen()->geometry().size());
+            w->setCandidate(QStringLiteral("Ján Nováková"));
+            settle(w);
+            const auto *name = w->findChild<QLabel *>(QStringLiteral("CandidateLabel"));
+            QVERIFY(name->isVisible());
+            QCOMPARE(name->text(), QStringLiteral("Študent: Ján Nováková"));
+
+            int used = name->height();
+            const int pixels = w->band(1).Memo->font().pixelSize();
+            for (int j = 1; j <= count; ++j) {
+                const TForm6::Band &b = w->band(j);
+                used += b.GroupBox->height();
+                QCOMPARE(b.Memo->font().pixelSize(), pixels);   // one size for every question
+                QVERIFY(!b.Memo->verticalScrollBar()->isVisible());
+                QVERIFY(b.Memo->fits(b.Memo->toPlainText(), b.Memo->font(), b.Memo->maximumViewportSize()));
+                QVERIFY(b.GroupBox->geometry().bottom() < w->height());
+            }
+            // The longest question would not fit one pixel larger, unless the band's limit holds it.
+            QFont larger = w->band(2).Memo->font();
+            larger.setPixelSize(pixels + 1);
+            const bool largest = !w->band(2).Memo->fits(w->band(2).Memo->toPlainText(), larger,
+                                                        w->band(2).Memo->maximumViewportSize());
+            if (full) {
+                QVERIFY2(used >= w->height() - count, qPrintable(QStringLiteral("%1 of %2").arg(used).arg(w->height())));
+                QVERIFY2(pixels > windowedPixels, qPrintable(QStringLiteral("%1 <= %2").arg(pixels).arg(windowedPixels)));
+                QVERIFY(largest || pixels == w->band(1).GroupBox->height() / 2);
+            } else {
+                windowedPixels = pixels;
+            }
+            w->close();
+        }
+        view_settings::setResultsWindow({});
+    }
+
+    // On the projector the name of the candidate shows; the title is not seen there.
+    void stopShowsTheCandidateOnTheResults()
+    {
+        FormFixture f;
+        f.showGenerator(2);
+        control<QCheckBox>(f.form, "CheckBox11")->setChecked(true);
+        typeInto(control<QLineEdit>(f.form, "StudentEdit"), QStringLiteral("Eva Malá"));
+        f.drawOnce(3);
+        TForm6 *w = openWindow<TForm6>(f.form, "Form6");
+        QVERIFY(w);
+        const auto *name = w->findChild<QLabel *>(QStringLiteral("CandidateLabel"));
+        QVERIFY(name->isVisible());
+        QVERIFY(name->text().endsWith(QStringLiteral("Eva Malá")));
+        w->close();
+
+        control<QLineEdit>(f.form, "StudentEdit")->clear();
+        f.drawOnce(3);
+        w = openWindow<TForm6>(f.form, "Form6");
+        QVERIFY(w);
+        QVERIFY(!w->findChild<QLabel *>(QStringLiteral("CandidateLabel"))->isVisible());
+        w->close();
     }
 
     void stopOpensTheWindowUntilItIsClosed()

@@ -481,6 +481,8 @@ private slots:
         f.prompts->saveNames << path;
         QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Written);
         const QString stamp = w.statusText(1);
+        QCOMPARE(view_settings::lastFileFolder(), dir.path());   // where the dialogs start next time
+        view_settings::setLastFileFolder(QString());
 
         f.prompts->answers << true;   // New: "Otvoriť nový program?"; saved just now, so no save question
         w.MenuItem6Click();
@@ -498,6 +500,7 @@ private slots:
         QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + path);
         QCOMPARE(w.MENOSUBORUKVZ, path);
         QVERIFY(lastItemInView(subjectControls(w, 3).historyList));
+        QCOMPARE(view_settings::lastFileFolder(), dir.path());
 
         // Saved again, the file differs only in the save moment.
         const QString again = dir.filePath(QStringLiteral("znova.kvz"));

@@ -1,11 +1,14 @@
 // Qt's own message boxes, file dialog and print dialog speak Slovak once the
 // program's translations are installed, also where Qt's Slovak catalogue
 // leaves a text in English.
+#include "app/letter_mnemonics.h"
 #include "app/qt_prompts.h"
 #include "app/slovak_translations.h"
 #include "app/ui_texts.h"
+#include "app/view_settings.h"
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -32,16 +35,25 @@ QString withoutMnemonic(QString text)
 void inspectModal(const std::function<void()> &open, const std::function<void(QWidget *)> &inspect)
 {
     bool inspected = false;
-    QTimer::singleShot(50, [&] {
+    // Looked for until it shows: a folder of many files keeps a dialog busy a while.
+    QTimer poll;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget *dialog = QApplication::activeModalWidget();
         if (!dialog) {
-            QFAIL("no modal dialog");
+            if (waited.elapsed() > 10000) {
+                poll.stop();
+                QFAIL("no modal dialog");
+            }
             return;
         }
+        poll.stop();
         inspect(dialog);
         inspected = true;
         dialog->close();
     });
+    poll.start(20);
     open();
     QVERIFY(inspected);
 }
@@ -90,6 +102,11 @@ private slots:
     void messageBoxButtons_data();
     void messageBoxButtons();
     void questionBoxAnswersWithAnoAndNie();
+    void everyButtonHasItsKey_data();
+    void everyButtonHasItsKey();
+    void replaceQuestionAnswersAltA();
+    void dialogsStartInTheLastFolder_data();
+    void dialogsStartInTheLastFolder();
     void dialogTexts_data();
     void dialogTexts();
     void fileTypes_data();
@@ -100,6 +117,7 @@ void TestSlovakDialogs::initTestCase()
 {
     // Qt's catalogue comes with the system's Qt translations; the additions are built in.
     QVERIFY(installSlovakTranslations(*QCoreApplication::instance()));
+    LetterMnemonics::install(*qApp);
 }
 
 void TestSlovakDialogs::messageBoxButtons_data()
@@ -141,6 +159,122 @@ void TestSlovakDialogs::questionBoxAnswersWithAnoAndNie()
     QCOMPARE(buttons, (QStringList{QStringLiteral("Nie"), QStringLiteral("Áno")}));
     QCOMPARE(caption, text::kQuestionCaption);   // the caption is the program's own and stays
     QVERIFY(!answer);                            // closed without Yes
+}
+
+// The buttons Qt's message boxes show in the program's questions: each marks a
+// key, and Alt with the plain letter presses it, also where the marked letter
+// has a diacritic; the other buttons of the box keep theirs.
+void TestSlovakDialogs::everyButtonHasItsKey_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<Qt::Key>("key");
+    const int yesNo = QMessageBox::Yes | QMessageBox::No;
+    const int saveDiscardCancel = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    QTest::newRow("Áno: Alt+A") << yesNo << int(QMessageBox::Yes) << Qt::Key_A;
+    QTest::newRow("Nie: Alt+N") << yesNo << int(QMessageBox::No) << Qt::Key_N;
+    QTest::newRow("OK: Alt+O") << int(QMessageBox::Ok) << int(QMessageBox::Ok) << Qt::Key_O;
+    QTest::newRow("Uložiť: Alt+U") << saveDiscardCancel << int(QMessageBox::Save) << Qt::Key_U;
+    QTest::newRow("Zahodiť: Alt+H") << saveDiscardCancel << int(QMessageBox::Discard) << Qt::Key_H;
+    QTest::newRow("Zrušiť: Alt+Z") << saveDiscardCancel << int(QMessageBox::Cancel) << Qt::Key_Z;
+    QTest::newRow("Zavrieť: Alt+V") << int(QMessageBox::Close) << int(QMessageBox::Close) << Qt::Key_V;
+    QTest::newRow("Skúsiť znova: Alt+S") << int(QMessageBox::Retry | QMessageBox::Cancel) << int(QMessageBox::Retry)
+                                          << Qt::Key_S;
+}
+
+void TestSlovakDialogs::everyButtonHasItsKey()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, pressed);
+    QFETCH(Qt::Key, key);
+    QMessageBox box(QMessageBox::Warning, text::kQuestionCaption, text::kBadValue,
+                    QMessageBox::StandardButtons(buttons));
+    for (QAbstractButton *b : box.buttons())
+        QVERIFY2(b->text().count(u'&') == 1 && !b->shortcut().isEmpty(), qPrintable(b->text()));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QTest::keyClick(&box, key, Qt::AltModifier);
+    QTRY_COMPARE(box.clickedButton(), box.button(QMessageBox::StandardButton(pressed)));
+}
+
+// The file dialog asks before it replaces a file; Alt+A answers "Áno".
+void TestSlovakDialogs::replaceQuestionAnswersAltA()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("skuska.kvz"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QtPrompts prompts;
+    QString question;
+    QObject scope;   // the timers below end with the test
+    QTimer::singleShot(50, &scope, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QTimer::singleShot(50, &scope, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box && box != dialog);
+            question = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+            QTest::keyClick(box, Qt::Key_A, Qt::AltModifier);
+            // Had the key done nothing, Esc ends the question with "Nie".
+            QTimer::singleShot(500, &scope, [] {
+                if (QWidget *left = QApplication::activeModalWidget(); left && !qobject_cast<QFileDialog *>(left))
+                    QTest::keyClick(left, Qt::Key_Escape);
+                if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+                    d->reject();
+            });
+        });
+        static_cast<QDialog *>(dialog)->accept();   // as the "Uložiť" button
+    });
+    const QString chosen = prompts.saveFileName(nullptr, path);
+    QVERIFY2(question.contains(QStringLiteral("skuska.kvz")), qPrintable(question));
+    QCOMPARE(chosen, path);
+}
+
+void TestSlovakDialogs::dialogsStartInTheLastFolder_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<bool>("folderThere");
+    QTest::addColumn<bool>("inLastFolder");
+    QTest::newRow("open") << "open" << QString() << true << true;
+    QTest::newRow("save a new generator") << "save" << text::kDefaultFileName << true << true;
+    QTest::newRow("save a generator with its file elsewhere") << "save" << "elsewhere" << true << false;
+    QTest::newRow("open, the folder is gone") << "open" << QString() << false << false;
+}
+
+// The open and save dialogs start in the folder of the last generator file,
+// which the program remembers between runs.
+void TestSlovakDialogs::dialogsStartInTheLastFolder()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, proposed);
+    QFETCH(bool, folderThere);
+    QFETCH(bool, inLastFolder);
+    QTemporaryDir last;
+    QTemporaryDir other;
+    const QString folder = folderThere ? last.path() : last.filePath(QStringLiteral("zmazaný"));
+    view_settings::setLastFileFolder(folder);
+    if (proposed == QLatin1String("elsewhere"))
+        proposed = other.filePath(QStringLiteral("skúška.kvz"));
+    QtPrompts prompts;
+    QString shown;
+    inspectModal(
+        [&] {
+            if (dialog == QLatin1String("open"))
+                prompts.openFileName(nullptr);
+            else
+                prompts.saveFileName(nullptr, proposed);
+        },
+        [&](QWidget *d) { shown = qobject_cast<QFileDialog *>(d)->directory().absolutePath(); });
+    if (inLastFolder)
+        QCOMPARE(shown, QDir(folder).absolutePath());
+    else
+        QVERIFY2(shown != QDir(folder).absolutePath(), qPrintable(shown));
+    if (proposed.startsWith(other.path()))
+        QCOMPARE(shown, QDir(other.path()).absolutePath());
+    view_settings::setLastFileFolder(QString());
 }
 
 void TestSlovakDialogs::dialogTexts_data()

@@ -36,12 +36,16 @@ void ScriptedPrompts::error(QWidget *, const QString &text)
 QString ScriptedPrompts::saveFileName(QWidget *, const QString &proposed)
 {
     proposedSaveNames << proposed;
+    if (beforeFileDialog)
+        beforeFileDialog();
     return take(saveNames, "save dialog", proposed);
 }
 
 QString ScriptedPrompts::openFileName(QWidget *)
 {
     ++openDialogs;
+    if (beforeFileDialog)
+        beforeFileDialog();
     return take(openNames, "open dialog", QString());
 }
 

@@ -40,6 +40,9 @@ public:
     QList<QUrl> openedUrls;
     QList<ProtocolHeader> shownHeaders;   // the header each protocol form showed
     bool openUrlResult = true;
+    // Runs where the save and open dialogs would be shown (say, a window that
+    // takes the keys the way the dialog does).
+    std::function<void()> beforeFileDialog;
 
     using Prompts::question;
     bool question(QWidget *parent, const QString &text, DefaultAnswer preselected) override;

@@ -16,47 +16,47 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zrušiť</translation>
+        <translation>&amp;Zrušiť</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Uložiť</translation>
+        <translation>&amp;Uložiť</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation>Zahodiť</translation>
+        <translation>Za&amp;hodiť</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Zavrieť</translation>
+        <translation>Za&amp;vrieť</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Prerušiť</translation>
+        <translation>&amp;Prerušiť</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation>Skúsiť znova</translation>
+        <translation>&amp;Skúsiť znova</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation>Ignorovať</translation>
+        <translation>&amp;Ignorovať</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Použiť</translation>
+        <translation>&amp;Použiť</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Obnoviť</translation>
+        <translation>O&amp;bnoviť</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Pomocník</translation>
+        <translation>Po&amp;mocník</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>Open</source>
-        <translation>Otvoriť</translation>
+        <translation>&amp;Otvoriť</translation>
     </message>
     <message>
         <source>Save All</source>
-        <translation>Uložiť všetko</translation>
+        <translation>Uložiť vš&amp;etko</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
-        <translation>Obnoviť predvolené</translation>
+        <translation>Obnoviť pre&amp;dvolené</translation>
     </message>
 </context>
 <context>
