@@ -142,7 +142,7 @@ void ExamProtocolTest::sessionWithClassList()
     header.exam = QStringLiteral("Maturitná skúška");
     header.className = QStringLiteral("IV.B");
     header.date = QStringLiteral("14. 6. 2026");
-    header.chair = QStringLiteral("Mgr. Alžbeta Kováčová");
+    header.chair = QStringLiteral("Mgr. Žofia Kováčová");   // "fi": no ligature hides the name from a search
     header.members = QStringList{QStringLiteral("Ing. Peter Horák"), QStringLiteral("PaedDr. Oľga Šimková")};
     for (const auto &[paper, size] : {std::pair{QStringLiteral("A4"), QPageSize::A4},
                                       std::pair{QStringLiteral("Letter"), QPageSize::Letter}}) {
