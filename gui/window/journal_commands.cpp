@@ -79,6 +79,9 @@ void TForm1::afterStop()
         m_drawnCandidates << candidate;
     if (!m_classList.isEmpty())
         StudentEdit->setText(nextCandidate(m_classList, candidate, m_drawnCandidates));
+    // The copy STOP kept knew neither the candidate drawn nor the next one.
+    if (!candidate.isEmpty() || !m_classList.isEmpty())
+        keepForRecovery();
 }
 
 void TForm1::journalStarted(bool opened)
