@@ -30,6 +30,9 @@ const QList<ProgramOption> &programOptions()
         {{QStringLiteral("h"), QStringLiteral("help")}, tx::kHelpDescription, CommandLine::Action::PrintHelp},
         {{QStringLiteral("v"), QStringLiteral("version")}, tx::kVersionDescription, CommandLine::Action::PrintVersion},
         {{QStringLiteral("verify")}, tx::kVerifyDescription, CommandLine::Action::Verify, tx::kFileArgument},
+        // Goes with --verify; on its own it ends nothing.
+        {{QStringLiteral("fingerprint")}, tx::kFingerprintDescription, CommandLine::Action::Run,
+         tx::kFingerprintArgument},
     };
     return options;
 }
@@ -121,11 +124,23 @@ struct Reading
     qsizetype endingOption() const
     {
         for (qsizetype i = 0; i < options.size(); ++i) {
-            if (parser.isSet(options.at(i)))
+            if (programOptions().at(i).action != CommandLine::Action::Run && parser.isSet(options.at(i)))
                 return i;
         }
         return -1;
     }
+
+    // The value of the option named `name`; empty when it is not set.
+    QString valueOf(const QString &name) const
+    {
+        for (qsizetype i = 0; i < options.size(); ++i) {
+            if (programOptions().at(i).names.contains(name))
+                return parser.value(options.at(i));
+        }
+        return {};
+    }
+
+    bool isSet(const QString &name) const { return parser.isSet(name); }
 };
 
 CommandLine answerEndingOption(const Reading &reading, qsizetype index, const QString &program)
@@ -161,13 +176,19 @@ CommandLine decide(const Reading &reading, const QStringList &arguments)
         const bool valueMissing = !reading.parsed && !programOptions().at(option).valueName.isEmpty();
         if (valueMissing)
             return refuseParseError(reading, arguments);
-        if (programOptions().at(option).action == CommandLine::Action::Verify
+        const bool verify = programOptions().at(option).action == CommandLine::Action::Verify;
+        if (verify
             && (!reading.parser.positionalArguments().isEmpty() || reading.parser.values(reading.options.at(option)).size() > 1))
             return refuse(programName(arguments), tx::kVerifyOneFile);
-        return answerEndingOption(reading, option, programName(arguments));
+        CommandLine result = answerEndingOption(reading, option, programName(arguments));
+        if (verify)
+            result.fingerprint = reading.valueOf(QStringLiteral("fingerprint"));
+        return result;
     }
     if (!reading.parsed)
         return refuseParseError(reading, arguments);
+    if (reading.isSet(QStringLiteral("fingerprint")))
+        return refuse(programName(arguments), tx::kFingerprintWithoutVerify);
     CommandLine result;
     const QStringList files = reading.parser.positionalArguments();
     if (files.size() > 1)

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The command line of `kvz`: `kvz [SÚBOR]`, --help, --version, and the standard
+// The command line of `kvz`: `kvz [SÚBOR]`, --help, --version,
+// `--verify SÚBOR [--fingerprint ODTLAČOK]`, and the standard
 // options of every Qt program (-style, -name, -title, -platform, ...), which
 // QApplication takes for itself. It is read twice: before QApplication exists,
 // so that --help and --version work without a window system, and again once
@@ -22,6 +23,7 @@ struct CommandLine
     };
     Action action = Action::Run;
     QString file;       // Run: the generator file to open after start-up, or empty; --verify's file
+    QString fingerprint;   // Verify: the fingerprint of a protocol to look for in the journal, or empty
     QString output;     // PrintHelp, PrintVersion: for standard output; Refuse: for standard error
     int exitCode = 0;   // for the actions that end the program at once
 

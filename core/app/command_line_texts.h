@@ -14,6 +14,11 @@ inline const QString kVersionDescription = QStringLiteral("Vypíše verziu progr
 inline const QString kVerifyOneFile = QStringLiteral("Možnosť „--verify“ overuje práve jeden súbor generátora.");
 inline const QString kVerifyDescription = QStringLiteral(
     "Overí súbor generátora podľa jeho denníka a skončí\n(0 – všetko platí, 1 – neplatí).");
+inline const QString kFingerprintArgument = QStringLiteral("ODTLAČOK");
+inline const QString kFingerprintDescription = QStringLiteral(
+    "S možnosťou --verify: overí aj odtlačok z vytlačeného\nprotokolu (XXXX-XXXX-…), či je stavom denníka.");
+inline const QString kFingerprintWithoutVerify =
+    QStringLiteral("Možnosť „--fingerprint“ sa zadáva spolu s možnosťou „--verify SÚBOR“.");
 
 // %1 the program's name as started, %2 the table of options, %3 the argument line.
 inline const QString kHelp = QStringLiteral(
@@ -28,6 +33,9 @@ inline const QString kHelp = QStringLiteral(
     "\n"
     "Príklad – názov súboru s medzerou sa píše v apostrofoch:\n"
     "  %1 'Maturita 2026.kvz'\n"
+    "\n"
+    "Príklad – overenie vytlačeného protokolu so súborom:\n"
+    "  %1 --verify 'Maturita 2026.kvz' --fingerprint 3f2a-9c01-…\n"
     "\n"
     "Program prijíma aj štandardné možnosti programov Qt, napríklad -style, -name alebo -title.\n");
 // %1 the version.

@@ -33,6 +33,8 @@ enum class Control : std::uint8_t {
     ClearItem,                // menu "CLEAR"
     StartToolButton,          // tool bar "ŠTART" (its place is never shown)
     StopToolButton,           // tool bar "STOP" (its place is never shown)
+    CandidateEdit,            // the "Študent" field: the candidate of the next draw
+    ClassListButton,          // "Zoznam triedy…"
     SubjectPanels,
     SubjectActiveBoxes,
     SubjectQuestionButtons,

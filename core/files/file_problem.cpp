@@ -68,7 +68,7 @@ bool heldOpenElsewhere(const QString &path)
 #endif
 }
 
-FileProblem writeProblem(const QFileInfo &target, qint64 size, int error, const QString &systemText)
+FileProblem writeProblem(const QFileInfo &target, qint64 /*size*/, int error, const QString &systemText)
 {
     const QString folder = target.absolutePath();
     const QFileInfo folderInfo(folder);
@@ -81,7 +81,9 @@ FileProblem writeProblem(const QFileInfo &target, qint64 size, int error, const 
         return {text::kReasonHeldOpenWrite, text::kAdviceHeldOpen};
     if (isAccessDenied(error))
         return {text::kReasonWriteDenied, text::kAdviceElsewhere};
-    if (isDiskFull(error) || diskLacksRoom(folder, size))
+    // Only the system's own word: some file systems report no free room at all
+    // (network and virtual ones), and a write there fails for other reasons.
+    if (isDiskFull(error))
         return {text::kReasonDiskFull, text::kAdviceDiskFull};
     if (!folderInfo.isWritable() || (target.exists() && !target.isWritable()))
         return {text::kReasonWriteDenied, text::kAdviceElsewhere};

@@ -18,7 +18,8 @@ struct FileProblem
 
 // Writing `target` (`size` bytes) failed with the system's `error` (an errno
 // value, 0 when unknown) and `systemText`. The folder and the disk are looked
-// at too, since a failed open does not always leave its errno behind.
+// at too, since a failed open does not always leave its errno behind; but a
+// disk is called full only when the system said so (ENOSPC, EDQUOT).
 FileProblem writeProblem(const QFileInfo &target, qint64 size, int error, const QString &systemText);
 
 // Opening or reading a file failed with `error` (0 when unknown) and `systemText`.

@@ -52,14 +52,28 @@ inline const QString kHistoryTooLong = QStringLiteral(
     "a uschovajte ho spolu so súborom generátora, ktorý ste uložili naposledy. "
     "Až potom históriu vymažte tlačidlom CLEAR a generátor uložte.");
 
-// A generator file open in another window.
+// A generator file open in another window: opened here only for reading.
 // %1 the file.
 inline const QString kFileOpenElsewhere = QStringLiteral(
-    "Súbor „%1“ je otvorený aj v inom okne programu. Ak budete generátor ukladať, "
-    "uložte ho pod iným názvom, aby sa neprepísal súbor druhého okna.");
+    "Súbor „%1“ je otvorený v inom okne programu. Toto okno ho otvorilo len na čítanie: môžete žrebovať "
+    "a tlačiť, ale do tohto súboru sa nič nezapíše, ani do jeho denníka. Ak budete generátor ukladať, "
+    "uložte ho pod iným názvom.");
 inline const QString kSaveRefusedOpenElsewhere = QStringLiteral(
     "Súbor „%1“ je otvorený v inom okne programu, preto sa do neho generátor neuložil.\n\n"
     "Uložte ho pod iným názvom.");
+// A file opened only for reading, because its lock cannot be made. %1 the
+// file; %2 the lock's place.
+inline const QString kOpenedReadOnlyOddLock = QStringLiteral(
+    "Súbor „%1“ sa nedá zamknúť: na mieste jeho zámku „%2“ je priečinok, rúra, odkaz alebo iný nie obyčajný "
+    "súbor. Aby ho iné okno programu nemohlo prepísať, toto okno ho otvorilo len na čítanie: do tohto súboru "
+    "ani do jeho denníka sa nič nezapíše. Ak budete generátor ukladať, uložte ho pod iným názvom.\n\n"
+    "Ak súbor neotvára nikto iný, môžete „%2“ odstrániť a súbor otvoriť znova.");
+inline const QString kSaveRefusedReadOnly = QStringLiteral(
+    "Súbor „%1“ je v tomto okne otvorený len na čítanie, preto sa do neho generátor neuloží.\n\n"
+    "Zvoľte iný názov.");
+// The title's mark and the status bar of such a window.
+inline const QString kTitleReadOnly = QStringLiteral(" (len na čítanie)");
+inline const QString kStatusReadOnly = QStringLiteral("Súbor je otvorený len na čítanie – ukladajte pod iným názvom.");
 
 // Reasons of a file that opens but holds no usable record.
 inline const QString kReasonEmptyFile = QStringLiteral("súbor je prázdny, neobsahuje žiadny generátor.");

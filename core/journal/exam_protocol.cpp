@@ -1,10 +1,12 @@
 #include "journal/exam_protocol.h"
 
 #include "app/ui_texts.h"
+#include "engine/cycle_from_history.h"
 #include "journal/protocol_texts.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
+#include <optional>
 
 namespace kvz {
 
@@ -34,6 +36,28 @@ ProtocolRow eventRow(const JournalEntry &entry, const QString &event)
     row.time = entry.time.toString(QStringLiteral("H:mm:ss"));
     row.event = event;
     return row;
+}
+
+// Where each subject of the first draw after an Open or a restore stands in
+// its no-repeat cycle, as the draw itself takes it from the history lists;
+// none when every cycle begins anew.
+QList<ProtocolRow> cycleRows(const JournalEntry &stop, const HistoryLists &lists)
+{
+    QList<ProtocolRow> rows;
+    bool anyUsed = false;
+    for (const QJsonValue &value : stop.fields.value(f::kSubjectsField).toArray()) {
+        const QJsonObject s = value.toObject();
+        const int k = s.value(f::kSubject).toInt();
+        if (k < 1 || k > kSubjects || !s.value(f::kActive).toBool())
+            continue;
+        const Range range = cycleRange(s.value(f::kRangeFrom).toString(), s.value(f::kRangeTo).toString());
+        const int used = cycleFromHistory(lists[static_cast<size_t>(k - 1)], range).counter;
+        anyUsed = anyUsed || used > 0;
+        rows << eventRow(stop, tx::kCycleGoesOn.arg(subjectLabel(k, s.value(f::kName).toString()))
+                                   .arg(used)
+                                   .arg(range.size()));
+    }
+    return anyUsed ? rows : QList<ProtocolRow>();
 }
 
 } // namespace
@@ -70,34 +94,47 @@ ExamProtocol examProtocolOf(const QList<JournalEntry> &entries)
     // A subject's next recorded number begins a cycle after New, CLEAR, Open
     // and the repetition switch, and wherever its list got the "---" marker.
     bool cycleBegins = true;
+    // The lists an Open or a restore brought: their cycles go on.
+    std::optional<HistoryLists> brought;
     for (const JournalEntry &entry : entries) {
         const QString &kind = entry.kind;
         const QString file = QFileInfo(entry.fields.value(f::kFile).toString()).fileName();
         if (kind == journal_kind::kNew) {
             protocol.rows << eventRow(entry, tx::kNewGenerator);
             cycleBegins = true;
+            brought.reset();
         } else if (kind == journal_kind::kOpen) {
             protocol.rows << eventRow(entry, tx::kOpened.arg(file));
             cycleBegins = true;
+            brought = listsFromJson(entry.fields.value(f::kLists).toArray());
         } else if (kind == journal_kind::kRestored) {
             protocol.rows << eventRow(entry, tx::kRestored);
             cycleBegins = true;
+            brought = listsFromJson(entry.fields.value(f::kLists).toArray());
         } else if (kind == journal_kind::kContinued) {
             protocol.rows << eventRow(entry, tx::kContinued.arg(QFileInfo(entry.fields.value(f::kFrom).toString()).fileName()));
         } else if (kind == journal_kind::kClear) {
             protocol.rows << eventRow(entry, tx::kCleared);
             cycleBegins = true;
+            brought.reset();
         } else if (kind == journal_kind::kCycleEnd) {
             protocol.rows << eventRow(entry, tx::kCycleEndBySwitch);
             cycleBegins = true;
+            brought.reset();
         } else if (kind == journal_kind::kSave) {
             protocol.rows << eventRow(entry, tx::kSaved.arg(file));
         } else if (kind == journal_kind::kHeader) {
             protocol.header = ProtocolHeader::fromJson(entry.fields);
         } else if (kind == journal_kind::kStop) {
-            if (cycleBegins && entry.fields.value(f::kLayout).toString() == QLatin1String("C"))
-                protocol.rows << eventRow(entry, tx::kFirstCycle);
+            if (cycleBegins && entry.fields.value(f::kLayout).toString() == QLatin1String("C")) {
+                const QList<ProtocolRow> goingOn = brought ? cycleRows(entry, *brought) : QList<ProtocolRow>();
+                if (goingOn.isEmpty())
+                    protocol.rows << eventRow(entry, tx::kFirstCycle);
+                else
+                    protocol.rows << goingOn;
+            }
             cycleBegins = false;
+            brought.reset();
             ProtocolRow row;
             row.time = entry.time.toString(QStringLiteral("H:mm:ss"));
             row.candidate = entry.fields.value(f::kCandidate).toString();

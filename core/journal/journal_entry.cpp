@@ -69,7 +69,7 @@ QString groupedHash(const QByteArray &hex)
     QStringList groups;
     for (qsizetype i = 0; i < hex.size(); i += 4)
         groups << QString::fromLatin1(hex.mid(i, 4));
-    return groups.join(u' ');
+    return groups.join(u'-');
 }
 
 QJsonArray listsToJson(const HistoryLists &lists)

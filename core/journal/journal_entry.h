@@ -38,6 +38,7 @@ inline const QString kCycleEnd = QStringLiteral("cycle-end");     // the repetit
 inline const QString kQuestions = QStringLiteral("questions");    // a question list was confirmed
 inline const QString kSave = QStringLiteral("save");              // Save wrote the file
 inline const QString kHeader = QStringLiteral("header");          // the protocol's header
+inline const QString kClassList = QStringLiteral("class-list");   // the class list was set
 } // namespace journal_kind
 
 // Field names of the entries besides the four every entry has.
@@ -51,6 +52,7 @@ inline const QString kFile = QStringLiteral("file");              // open, save
 inline const QString kFileHash = QStringLiteral("fileSha256");    // save: SHA-256 of the written file
 inline const QString kJournalState = QStringLiteral("journal");   // open: "found", "missing", "none"
 inline const QString kWarning = QStringLiteral("warning");        // open: what did not match
+inline const QString kReadOnly = QStringLiteral("readOnly");      // open: held only for reading, journaled apart
 inline const QString kFrom = QStringLiteral("from");              // continued: the journal before
 inline const QString kFromHash = QStringLiteral("fromLastHash");  // continued: its last entry's SHA-256
 inline const QString kLayout = QStringLiteral("layout");          // stop: "A", "B" or "C"
@@ -69,6 +71,7 @@ inline const QString kItems = QStringLiteral("items");            // what the li
 inline const QString kJoined = QStringLiteral("joined");          // layout A: the entry joined the last item
 inline const QString kRepetition = QStringLiteral("repetition");  // cycle-end: "allowed" or "forbidden"
 inline const QString kTextsHash = QStringLiteral("sha256");       // questions: SHA-256 of the texts
+inline const QString kNames = QStringLiteral("names");            // class-list: the names, in order
 } // namespace journal_field
 
 inline const QByteArray kNoPreviousHash(64, '0');
@@ -101,7 +104,8 @@ std::optional<JournalEntry> parseEntryLine(QByteArrayView line);
 // A moment as the journal writes it: local time with its offset from UTC.
 QString journalTimeText(const QDateTime &moment);
 
-// A SHA-256 for reading aloud: sixteen groups of four hex digits.
+// A SHA-256 for reading aloud and for the command line: sixteen groups of
+// four hex digits joined by "-".
 QString groupedHash(const QByteArray &hex);
 
 QJsonArray listsToJson(const HistoryLists &lists);

@@ -31,9 +31,7 @@ bool JournalKeeper::begin(const QString &path, bool pending, const QByteArray &b
     m_lastHash = reading.lastHash();
     m_needsLineEnd = !bytes.isEmpty() && reading.endsTorn;
     m_entries = reading.entries;
-    m_unwritten = bytes.isEmpty();   // a new journal's file is made by its first entry
-    if (m_unwritten)
-        m_bytes.clear();
+    m_unwritten = bytes.isEmpty() || pending;   // a new journal's file is made by its first entry
     return add(kind, fields, time);
 }
 
@@ -79,7 +77,7 @@ bool JournalKeeper::startRestored(const HistoryLists &lists, const QDateTime &ti
 }
 
 bool JournalKeeper::startOpened(const QString &path, const TGeneratorRecord &record, QByteArrayView fileBytes,
-                                bool hadJournal, const QDateTime &time)
+                                bool hadJournal, const QDateTime &time, bool readOnly)
 {
     end();
     m_lists = historyListsOf(record);
@@ -107,6 +105,13 @@ bool JournalKeeper::startOpened(const QString &path, const TGeneratorRecord &rec
     QJsonObject fields{{f::kFile, path}, {f::kJournalState, state}, {f::kLists, listsToJson(m_lists)}};
     if (!m_warning.isEmpty())
         fields.insert(f::kWarning, m_warning);
+    if (readOnly) {
+        fields.insert(f::kReadOnly, true);
+        const QString copy = QStringLiteral("citany-%1-%2.dennik")
+                                 .arg(time.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+                                 .arg(QCoreApplication::applicationPid());
+        return begin(QDir(m_pendingFolder).filePath(copy), true, bytes, journal_kind::kOpen, fields, time);
+    }
     return begin(journalPath, false, bytes, journal_kind::kOpen, fields, time);
 }
 
@@ -157,6 +162,11 @@ bool JournalKeeper::recordQuestions(int subject, const QStringList &texts, const
 bool JournalKeeper::recordHeader(const ProtocolHeader &header, const QDateTime &time)
 {
     return add(journal_kind::kHeader, header.toJson(), time);
+}
+
+bool JournalKeeper::recordClassList(const QStringList &names, const QDateTime &time)
+{
+    return add(journal_kind::kClassList, {{f::kNames, QJsonArray::fromStringList(names)}}, time);
 }
 
 ProtocolHeader JournalKeeper::header() const

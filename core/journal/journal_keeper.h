@@ -33,9 +33,11 @@ public:
     // Open: the journal beside `path` is read and checked against the file's
     // record; what does not hold is kept as warning(). The open entry is added
     // either way. `hadJournal` says whether the program knows the file to have
-    // had one (it saved it with one).
+    // had one (it saved it with one). A file held `readOnly` (another window
+    // holds it) gets nothing appended: its journal goes on in a copy in the
+    // pending folder, which a Save under another name moves beside that file.
     bool startOpened(const QString &path, const TGeneratorRecord &record, QByteArrayView fileBytes, bool hadJournal,
-                     const QDateTime &time);
+                     const QDateTime &time, bool readOnly = false);
     // The generator was closed; a journal still pending is removed with it.
     void end();
 
@@ -45,6 +47,7 @@ public:
     bool recordCycleEnd(bool repetitionAllowed, const QDateTime &time);
     bool recordQuestions(int subject, const QStringList &texts, const QDateTime &time);
     bool recordHeader(const ProtocolHeader &header, const QDateTime &time);
+    bool recordClassList(const QStringList &names, const QDateTime &time);
     // Save wrote `fileBytes` to `path`. The first Save moves a pending journal
     // beside the file; a Save under another name than the journal's starts the
     // new file's journal with an entry that names the old one.

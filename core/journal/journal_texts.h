@@ -70,6 +70,47 @@ inline const QString kProtocolFingerprint =
     QStringLiteral("Protokol o žrebovaní vytlačený so záznamom %1 má odtlačok %2.");
 inline const QString kCompareFingerprint =
     QStringLiteral("Porovnajte ho s odtlačkom na podpísanom protokole o žrebovaní.");
+// Checking a printed protocol's fingerprint (kvz --verify SÚBOR --fingerprint ODTLAČOK).
+// %1 the fingerprint as typed.
+inline const QString kFingerprintMalformed = QStringLiteral(
+    "Odtlačok „%1“ nie je odtlačok protokolu: ten má 64 znakov 0–9 a a–f v skupinách po štyroch (XXXX-XXXX-…).");
+// %1 the fingerprint grouped, %2 the entry, %3 its time, %4 the number of entries.
+inline const QString kFingerprintFound = QStringLiteral(
+    "Odtlačok %1 je stav denníka po zázname %2 z %4 (%3): protokol s týmto odtlačkom ukazoval denník "
+    "presne taký, aký je v ňom až po tento záznam; žiadny z týchto záznamov nebol zmenený, vynechaný ani pridaný.");
+// %1 what does not hold (a chain problem's text).
+inline const QString kFingerprintChainAfter = QStringLiteral("Ďalej však denník neplatí: %1");
+inline const QString kFingerprintNothingAfter = QStringLiteral("Po ňom sa do denníka nič nezapísalo.");
+// %1 the number of entries after it, %2 what they were ("žrebovanie 3×, uloženie 1×").
+inline const QString kFingerprintAfter = QStringLiteral("Po ňom denník zapísal ďalšie záznamy (%1): %2.");
+// %1 the number of draws among them.
+inline const QString kFingerprintDrawsAfter =
+    QStringLiteral("Žrebovania po vytlačení protokolu (%1) v protokole s týmto odtlačkom nie sú.");
+// %1 the fingerprint grouped.
+inline const QString kFingerprintNotFound = QStringLiteral(
+    "Odtlačok %1 nie je stavom tohto denníka: žiadny záznam s neporušenou reťazou od začiatku denníka ho nemá. "
+    "Protokol s týmto odtlačkom nebol vytlačený z tohto denníka, alebo bol denník po jeho vytlačení zmenený.");
+inline const QString kFingerprintResultFound = QStringLiteral("Výsledok: odtlačok protokolu je stavom denníka.");
+inline const QString kFingerprintResultNotFound =
+    QStringLiteral("Výsledok: odtlačok protokolu nie je stavom denníka.");
+inline const QString kFingerprintButFileFails = QStringLiteral(
+    "Súbor generátora však s denníkom nesúhlasí; prvé miesto, kde to neplatí, je uvedené vyššie.");
+// What an entry was, in the list of entries after a fingerprint, by its kind.
+inline const QString kKindNew = QStringLiteral("nový generátor");
+inline const QString kKindOpen = QStringLiteral("otvorenie súboru");
+inline const QString kKindRestored = QStringLiteral("obnovenie zo zálohy");
+inline const QString kKindContinued = QStringLiteral("pokračovanie iného denníka");
+inline const QString kKindStop = QStringLiteral("žrebovanie");
+inline const QString kKindClear = QStringLiteral("vymazanie histórie (CLEAR)");
+inline const QString kKindReset = QStringLiteral("RESET");
+inline const QString kKindCycleEnd = QStringLiteral("zmena opakovania otázok");
+inline const QString kKindQuestions = QStringLiteral("zoznam otázok");
+inline const QString kKindSave = QStringLiteral("uloženie");
+inline const QString kKindHeader = QStringLiteral("hlavička protokolu");
+inline const QString kKindClassList = QStringLiteral("zoznam triedy");
+// %1 what, %2 how many times.
+inline const QString kKindCount = QStringLiteral("%1 %2×");
+
 inline const QString kVerifyHolds = QStringLiteral("Výsledok: všetko platí.");
 inline const QString kVerifyFails =
     QStringLiteral("Výsledok: súbor a denník nesúhlasia; prvé miesto, kde to neplatí, je uvedené vyššie.");

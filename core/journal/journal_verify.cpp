@@ -8,6 +8,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <algorithm>
+
 namespace kvz {
 
 namespace tx = journal_text;
@@ -101,7 +103,100 @@ JournalCheck checkAgainstJournal(const TGeneratorRecord &record, QByteArrayView 
     return check;
 }
 
-JournalCheck verifyGeneratorFile(const QString &path)
+namespace {
+
+QString kindText(const QString &kind)
+{
+    static const QList<std::pair<QString, QString>> names = {
+        {journal_kind::kNew, tx::kKindNew},           {journal_kind::kOpen, tx::kKindOpen},
+        {journal_kind::kRestored, tx::kKindRestored}, {journal_kind::kContinued, tx::kKindContinued},
+        {journal_kind::kStop, tx::kKindStop},         {journal_kind::kClear, tx::kKindClear},
+        {journal_kind::kReset, tx::kKindReset},       {journal_kind::kCycleEnd, tx::kKindCycleEnd},
+        {journal_kind::kQuestions, tx::kKindQuestions}, {journal_kind::kSave, tx::kKindSave},
+        {journal_kind::kHeader, tx::kKindHeader},     {journal_kind::kClassList, tx::kKindClassList},
+    };
+    for (const auto &[known, text] : names) {
+        if (kind == known)
+            return text;
+    }
+    return kind;
+}
+
+// "žrebovanie 3×, uloženie 1×": the kinds of `entries`, in the order they first come.
+QString kindsText(const QList<JournalEntry> &entries)
+{
+    QStringList kinds;
+    QList<int> counts;
+    for (const JournalEntry &entry : entries) {
+        const qsizetype at = kinds.indexOf(entry.kind);
+        if (at < 0) {
+            kinds << entry.kind;
+            counts << 1;
+        } else {
+            ++counts[at];
+        }
+    }
+    QStringList parts;
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+        parts << tx::kKindCount.arg(kindText(kinds.at(i))).arg(counts.at(i));
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QByteArray fingerprintDigits(const QString &typed)
+{
+    QByteArray digits;
+    for (QChar c : typed) {
+        if (c == u'-' || c == u' ' || c == u':')
+            continue;
+        const QChar lower = c.toLower();
+        if (!((lower >= u'0' && lower <= u'9') || (lower >= u'a' && lower <= u'f')))
+            return {};
+        digits += char(lower.unicode());
+    }
+    return digits.size() == 64 ? digits : QByteArray();
+}
+
+FingerprintMatch findFingerprint(const JournalReading &reading, const QString &fingerprint)
+{
+    FingerprintMatch match;
+    const QByteArray digits = fingerprintDigits(fingerprint);
+    if (digits.isEmpty()) {
+        match.lines << tx::kFingerprintMalformed.arg(fingerprint);
+        return match;
+    }
+    // Only entries whose chain holds from the first one: a line past a break
+    // may be unchanged itself, but what it stands for is not.
+    const QList<JournalEntry> &entries = reading.entries;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const JournalEntry &entry = entries.at(i);
+        if (entryHash(entry.line) != digits)
+            continue;
+        match.found = true;
+        match.entry = entry.number;
+        match.lines << tx::kFingerprintFound.arg(groupedHash(digits)).arg(entry.number)
+                           .arg(slovakMomentText(entry.time)).arg(reading.lineCount);
+        const QList<JournalEntry> after = entries.mid(i + 1);
+        if (after.isEmpty() && reading.holds()) {
+            match.lines << tx::kFingerprintNothingAfter;
+            return match;
+        }
+        if (!after.isEmpty())
+            match.lines << tx::kFingerprintAfter.arg(after.size()).arg(kindsText(after));
+        const auto draws = std::count_if(after.begin(), after.end(),
+                                         [](const JournalEntry &e) { return e.kind == journal_kind::kStop; });
+        if (draws > 0)
+            match.lines << tx::kFingerprintDrawsAfter.arg(draws);
+        if (!reading.holds())
+            match.lines << tx::kFingerprintChainAfter.arg(chainProblemText(reading));
+        return match;
+    }
+    match.lines << tx::kFingerprintNotFound.arg(groupedHash(digits));
+    return match;
+}
+
+JournalCheck verifyGeneratorFile(const QString &path, const QString &fingerprint)
 {
     JournalCheck check;
     const FileReadResult read = readGeneratorFile(path);
@@ -126,6 +221,11 @@ JournalCheck verifyGeneratorFile(const QString &path)
     const JournalReading reading = readJournal(journalBytes);
     check = checkAgainstJournal(read.record, fileBytes, journalBytes);
     check.lines.prepend(tx::kVerifyJournal.arg(journalPath).arg(reading.lineCount));
+    if (!fingerprint.isNull()) {
+        const FingerprintMatch match = findFingerprint(reading, fingerprint);
+        check.lines << match.lines;
+        check.fingerprintFound = match.found;
+    }
     return check;
 }
 

@@ -27,6 +27,8 @@ inline const QString kColumnQuestion = QStringLiteral("Znenie otázky");
 // Events told in words. %1 a subject's Roman numeral and name.
 inline const QString kNewCycle = QStringLiteral("Predmet %1 začína nový cyklus otázok.");
 inline const QString kFirstCycle = QStringLiteral("Začiatok žrebovania: všetky otázky sú k dispozícii.");
+// After an Open or a restore. %1 the subject, %2 numbers used in its cycle, %3 its range's size.
+inline const QString kCycleGoesOn = QStringLiteral("Predmet %1 pokračuje v cykle otázok: použitých %2 z %3 otázok.");
 inline const QString kCycleEndBySwitch =
     QStringLiteral("Zmenilo sa nastavenie opakovania otázok: všetky predmety začínajú nový cyklus.");
 inline const QString kCleared = QStringLiteral("História žrebovania bola vymazaná (CLEAR).");
@@ -43,8 +45,8 @@ inline const QString kNoDraws = QStringLiteral("Zatiaľ sa nežrebovalo.");
 inline const QString kDrawCount = QStringLiteral("Počet žrebovaní: %1.");
 inline const QString kFingerprintLabel = QStringLiteral("Odtlačok denníka (SHA-256 posledného záznamu):");
 inline const QString kFingerprintHint = QStringLiteral(
-    "Súbor a denník sa dajú kedykoľvek overiť príkazom „kvz --verify SÚBOR.kvz“; vypísaný odtlačok sa musí "
-    "zhodovať s týmto.");
+    "Overenie protokolu so súborom: kvz --verify SÚBOR.kvz --fingerprint ODTLAČOK (odtlačok uvedený vyššie) "
+    "povie, či je tento protokol stavom denníka súboru a čo sa zapísalo po ňom.");
 inline const QString kSignatureChair = QStringLiteral("Predseda komisie");
 inline const QString kSignatureMember = QStringLiteral("Člen komisie");
 inline const QString kSignature = QStringLiteral("podpis");

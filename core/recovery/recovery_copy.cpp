@@ -79,6 +79,8 @@ QByteArray copyBytes(const RecoveryCopy &copy)
             for (std::int32_t entry : d.table)
                 out << qint32(entry);
         }
+        const WindowExtras &e = copy.extras;
+        out << e.classList << e.drawnCandidates << e.candidate << e.header << e.commands;
     }
     QByteArray bytes = kHeader.toByteArray() + payload;
     bytes += checksum(bytes);
@@ -118,6 +120,11 @@ CopyReadResult parseCopy(QByteArrayView bytes)
             in >> value;
             entry = value;
         }
+    }
+    // Copies made before the window's extras were kept end here.
+    if (!in.atEnd()) {
+        WindowExtras &e = copy.extras;
+        in >> e.classList >> e.drawnCandidates >> e.candidate >> e.header >> e.commands;
     }
     const QByteArray record = in.status() == QDataStream::Ok ? qUncompress(compressed) : QByteArray();
     if (record.size() != record_layout::kRecordSize || !in.atEnd()

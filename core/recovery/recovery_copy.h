@@ -27,6 +27,27 @@ struct SubjectView
     bool operator==(const SubjectView &) const = default;
 };
 
+// What the window holds beside the generator, which no generator file keeps:
+// the class list, the candidates drawn from it, the "Študent" field, the
+// protocol's header, and whether CLEAR and RESET were on after the last command.
+struct WindowExtras
+{
+    QStringList classList;
+    QStringList drawnCandidates;
+    QString candidate;
+    QByteArray header;   // the header's JSON; empty when none was filled in
+    // Bits of kClearButtonOn and the others; -1 when not known (a copy made
+    // before copies kept it).
+    qint8 commands = -1;
+
+    static constexpr qint8 kClearButtonOn = 1;
+    static constexpr qint8 kResetButtonOn = 2;
+    static constexpr qint8 kClearItemOn = 4;
+    static constexpr qint8 kResetItemOn = 8;
+
+    bool operator==(const WindowExtras &) const = default;
+};
+
 // A copy of the main window's generator, complete enough to bring back exactly
 // what the window showed and how the draws would go on.
 struct RecoveryCopy
@@ -41,6 +62,7 @@ struct RecoveryCopy
     bool saved = false;    // nothing changed since the last Save or Open
     QDateTime savedAt;     // the moment of that Save (or of the opened file); invalid when none
     QDateTime written;     // when the copy was made
+    WindowExtras extras;
 
     // Drawn numbers per subject in use (1..count): numbers in the history,
     // "-" and "---" not counted.

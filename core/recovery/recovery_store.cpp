@@ -98,8 +98,12 @@ CopyReadResult readCopyFile(const QString &path)
 std::unique_ptr<QLockFile> tryLockPlain(const QString &path)
 {
     const QFileInfo info(path);
-    if ((info.exists() || info.isSymLink()) && !isPlainFile(info) && (info.isDir() || !QFile::remove(path)))
-        return nullptr;
+    if ((info.exists() || info.isSymLink()) && !isPlainFile(info)) {
+        // The place belongs to this program's lock: whatever else stands there goes.
+        const bool removed = info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+        if (!removed)
+            return nullptr;
+    }
     auto lock = std::make_unique<QLockFile>(path);
     if (!takeLockNow(*lock))
         return nullptr;

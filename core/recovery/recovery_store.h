@@ -114,8 +114,8 @@ CopyReadResult readCopyFile(const QString &path);
 // for a writer; nothing for anything else.
 std::optional<QByteArray> readPlainFile(const QString &path, qint64 largest);
 // A lock at `path`, taken at once or not at all. Something at `path` that is not
-// a plain file is removed first (or, when it cannot be, no lock is taken), so a
-// pipe or a device there never blocks. The lock is never stale by its age.
+// a plain file (a folder too) is removed first (or, when it cannot be, no lock is
+// taken), so a pipe or a device there never blocks. The lock is never stale by its age.
 std::unique_ptr<QLockFile> tryLockPlain(const QString &path);
 
 } // namespace kvz

@@ -1,6 +1,7 @@
 #include "app/window_title.h"
 
 #include "app/ui_texts.h"
+#include "files/file_texts.h"
 
 #include <QDir>
 #include <QWidget>
@@ -11,13 +12,13 @@ namespace {
 const QString kMarkPlace = QStringLiteral("[*]");
 }
 
-void showFileInTitle(QWidget &window, const QString &fileName)
+void showFileInTitle(QWidget &window, const QString &fileName, bool readOnly)
 {
     // In the system's own spelling (backslashes on Windows). A name with "[*]"
     // of its own shows it: Qt prints a doubled one as it is.
     QString name = QDir::toNativeSeparators(fileName);
     name.replace(kMarkPlace, QStringLiteral("[*][*]"));
-    window.setWindowTitle(text::kTitlePrefix + name + kMarkPlace);
+    window.setWindowTitle(text::kTitlePrefix + name + (readOnly ? text::kTitleReadOnly : QString()) + kMarkPlace);
 }
 
 void showProgramInTitle(QWidget &window)

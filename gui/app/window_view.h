@@ -15,6 +15,7 @@ struct GeneratorState;
 struct SettingsControls;
 struct SubjectControls;
 class UnsavedChanges;
+struct WindowExtras;
 
 // What the objects behind the main window's commands (the draw cycle, the
 // generator files, the print-outs, the question texts, the information
@@ -63,6 +64,12 @@ public:
     virtual void generatorSaved(const QDateTime &moment) = 0;
     // A warning that stays in the status bar until it is replaced by an empty text.
     virtual void setLastingWarning(const QString &text) = 0;
+
+    // What the window holds beside the generator, kept in its copies: the
+    // class list, the candidates, the protocol's header, CLEAR's and RESET's states.
+    virtual WindowExtras extras() const = 0;
+    // A restored copy's extras; the header goes to the journal once it was restarted.
+    virtual void restoreExtras(const WindowExtras &extras) = 0;
 
 protected:
     ~WindowView() = default;

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace kvz {
@@ -52,7 +53,32 @@ QString whatSaveLeft(FileLeftOnDisk left, bool oldContentKept)
 
 GeneratorFiles::GeneratorFiles(WindowView &window)
     : m_window(window)
+    , m_fileLock(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("zamky")))
 {
+}
+
+void GeneratorFiles::releaseFile()
+{
+    m_fileLock.unlock();
+    m_readOnlyFile.clear();
+}
+
+void GeneratorFiles::holdFile(const QString &path)
+{
+    const GeneratorFileLock::Result locked = m_fileLock.lock(path);
+    const bool readOnly = locked == GeneratorFileLock::Result::TakenElsewhere
+                          || locked == GeneratorFileLock::Result::OddPlace;
+    m_readOnlyFile = readOnly ? path : QString();
+    if (!readOnly)
+        return;
+    QWidget *window = &m_window.widget();
+    showFileInTitle(*window, path, true);
+    m_window.setStatusText(2, text::kStatusReadOnly);
+    const QString shown = QDir::toNativeSeparators(path);
+    m_window.prompts().warning(window, locked == GeneratorFileLock::Result::TakenElsewhere
+                                           ? text::kFileOpenElsewhere.arg(shown)
+                                           : text::kOpenedReadOnlyOddLock.arg(
+                                                 shown, QDir::toNativeSeparators(GeneratorFileLock::lockPathOf(path))));
 }
 
 void GeneratorFiles::saveCommand()
@@ -84,9 +110,13 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
     window->activateWindow();
     if (chosen.isEmpty())
         return SaveOutcome::Cancelled;
-    if (m_fileLock.isTakenElsewhere(withKvzExtension(chosen))) {
-        m_window.prompts().warning(window,
-                                   text::kSaveRefusedOpenElsewhere.arg(QDir::toNativeSeparators(withKvzExtension(chosen))));
+    const QString target = withKvzExtension(chosen);
+    if (isReadOnly() && QFileInfo(target) == QFileInfo(m_readOnlyFile)) {
+        m_window.prompts().warning(window, text::kSaveRefusedReadOnly.arg(QDir::toNativeSeparators(target)));
+        return SaveOutcome::Failed;
+    }
+    if (m_fileLock.isTakenElsewhere(target)) {
+        m_window.prompts().warning(window, text::kSaveRefusedOpenElsewhere.arg(QDir::toNativeSeparators(target)));
         return SaveOutcome::Failed;
     }
     // Until the file is written, the window names the file that holds the generator.
@@ -120,7 +150,7 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
     m_window.setStatusText(2, text::kStatusWritten);
     m_window.wait(300);
     m_window.setStatusText(1, text::kSavedPrefix + dateDashTimeText(moment));
-    m_fileLock.lock(fileName);
+    holdFile(fileName);
     view_settings::setLastFileFolder(QFileInfo(fileName).absolutePath());
     m_window.generatorSaved(moment);
     return SaveOutcome::Written;
@@ -163,8 +193,9 @@ void GeneratorFiles::open(const QString &chosen)
     applyRecord(read.record);
     m_window.unsavedChanges().markSaved();
     view_settings::setLastFileFolder(QFileInfo(fileName).absolutePath());
-    if (m_fileLock.lock(fileName) == GeneratorFileLock::Result::TakenElsewhere)
-        m_window.prompts().warning(window, text::kFileOpenElsewhere.arg(QDir::toNativeSeparators(fileName)));
+    // Decided before the journal hears of the file: a file held only for
+    // reading gets nothing appended.
+    holdFile(fileName);
     m_window.generatorSaved(saveMomentFromOle(read.record.RADIOB63, read.record.RADIOB64));
 }
 

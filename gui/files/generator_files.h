@@ -50,13 +50,21 @@ public:
     // Keeps the old content of a file that Save must rewrite in place.
     void setInPlaceGuard(InPlaceGuard *guard) { m_guard = guard; }
     // The generator's file is no longer held (Close, New, Exit).
-    void releaseFile() { m_fileLock.unlock(); }
+    void releaseFile();
+    // Takes the lock of `path`, the generator's file: where another window
+    // holds it or its lock cannot be made, the file is held only for reading,
+    // and the title, the status bar and a warning say so.
+    void holdFile(const QString &path);
+    // The generator's file is open only for reading: Save writes only under
+    // another name, and nothing goes to the file's journal.
+    bool isReadOnly() const { return !m_readOnlyFile.isEmpty(); }
 
 private:
     WindowView &m_window;
     bool m_busy = false;
     InPlaceGuard *m_guard = nullptr;
     GeneratorFileLock m_fileLock;   // the file saved or opened last
+    QString m_readOnlyFile;         // the file held only for reading; empty when none
 };
 
 } // namespace kvz

@@ -82,7 +82,7 @@ void DrawJournal::restored()
     written(m_keeper.startRestored(windowLists(), QDateTime::currentDateTime()));
 }
 
-void DrawJournal::opened(const QString &path)
+void DrawJournal::opened(const QString &path, bool readOnly)
 {
     m_failureShown = false;
     m_repetitionAllowed = m_window.repetitionAllowed();
@@ -91,7 +91,8 @@ void DrawJournal::opened(const QString &path)
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (!read.ok)
         return;
-    written(m_keeper.startOpened(path, read.record, bytes, savedWithJournal(bytes), QDateTime::currentDateTime()));
+    written(m_keeper.startOpened(path, read.record, bytes, savedWithJournal(bytes), QDateTime::currentDateTime(),
+                                 readOnly));
     if (!m_keeper.warning().isEmpty()) {
         m_window.setStatusText(2, m_keeper.journalMissing() ? journal_text::kStatusJournalMissing
                                                             : journal_text::kStatusNotMatching);
@@ -183,6 +184,11 @@ bool DrawJournal::savedWithJournal(QByteArrayView bytes) const
 void DrawJournal::setHeader(const ProtocolHeader &header)
 {
     written(m_keeper.recordHeader(header, QDateTime::currentDateTime()));
+}
+
+void DrawJournal::classListSet(const QStringList &names)
+{
+    written(m_keeper.recordClassList(names, QDateTime::currentDateTime()));
 }
 
 ExamProtocol DrawJournal::protocol() const

@@ -30,8 +30,9 @@ public:
 
     void newGenerator();
     // Open read `path`: its journal is checked and continued. The window's
-    // status bar warns when the file and its journal disagree.
-    void opened(const QString &path);
+    // status bar warns when the file and its journal disagree. A file held
+    // only for reading gets nothing appended: see JournalKeeper::startOpened().
+    void opened(const QString &path, bool readOnly = false);
     // A kept copy became the generator.
     void restored();
     void closed();
@@ -48,6 +49,8 @@ public:
 
     ProtocolHeader header() const { return m_keeper.header(); }
     void setHeader(const ProtocolHeader &header);
+    // The class list was set.
+    void classListSet(const QStringList &names);
     // The protocol of the journal as it stands, with the warning of its Open.
     ExamProtocol protocol() const;
     QString warning() const { return m_keeper.warning(); }

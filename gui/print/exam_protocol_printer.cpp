@@ -33,12 +33,20 @@ struct Block
     std::function<void(qreal top)> paint;
 };
 
+// Without ligatures: a PDF would keep "fi" of "Žofia" as one sign, and a
+// search for the name in it would not find it.
+QFont withoutLigatures(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 QFont fontOf(int points, bool bold = false, bool italic = false)
 {
     QFont font(ps::kExamFontFamily, points);
     font.setBold(bold);
     font.setItalic(italic);
-    return font;
+    return withoutLigatures(font);
 }
 
 // Lays out and paints the protocol; everything is measured before anything is
@@ -273,7 +281,7 @@ int paintExamProtocol(QPainter &painter, QPagedPaintDevice &device, const ExamPr
     pages.addParagraph(fontOf(ps::kExamBodyPoints, true),
                        tx::kFingerprintLabel + QStringLiteral(" (") + tx::kEntryLabel.arg(protocol.fingerprintEntry)
                            + u')');
-    QFont mono(ps::kExamMonoFamily, ps::kExamFingerprintPoints);
+    QFont mono = withoutLigatures(QFont(ps::kExamMonoFamily, ps::kExamFingerprintPoints));
     mono.setStyleHint(QFont::Monospace);
     mono.setBold(true);
     const QString grouped = groupedHash(protocol.fingerprint);

@@ -183,6 +183,9 @@ void RecoveryKeeper::restore(const RecoveryCopy &copy)
     showFileInTitle(m_window.widget(), copy.fileName.isEmpty() || !copy.savedAt.isValid() ? text::kDefaultFileName
                                                                                           : copy.fileName);
     m_window.setStatusText(1, copy.savedAt.isValid() ? text::kSavedPrefix + dateDashTimeText(copy.savedAt) : QString());
+    if (!copy.fileName.isEmpty() && copy.savedAt.isValid())
+        m_files.holdFile(copy.fileName);   // the restored generator's file is this window's again
+    m_window.restoreExtras(copy.extras);
     m_changed = !copy.saved;
     m_savedAt = copy.savedAt;
     if (copy.saved)
@@ -205,6 +208,7 @@ RecoveryCopy RecoveryKeeper::snapshot() const
     copy.saved = !changed();
     copy.savedAt = m_savedAt;
     copy.written = QDateTime::currentDateTime();
+    copy.extras = m_window.extras();
     return copy;
 }
 

@@ -29,16 +29,20 @@ SaveOutcome TForm1::UlozitAkoKVZ(QString &fileName) { return m_files->save(fileN
 void TForm1::OtvorKVZ(const QString &chosen)
 {
     m_files->open(chosen);
-    if (m_journal && m_state.OPEN)
-        m_journal->opened(MENOSUBORUKVZ);
+    if (m_journal && m_state.OPEN) {
+        m_journal->opened(MENOSUBORUKVZ, m_files->isReadOnly());
+        journalStarted(true);
+    }
 }
 
 void TForm1::openGivenFile(const QString &fileName)
 {
     const bool wasOpen = m_state.OPEN;
     m_files->openGiven(fileName);
-    if (m_journal && m_state.OPEN && !wasOpen)
-        m_journal->opened(MENOSUBORUKVZ);
+    if (m_journal && m_state.OPEN && !wasOpen) {
+        m_journal->opened(MENOSUBORUKVZ, m_files->isReadOnly());
+        journalStarted(true);
+    }
 }
 TGeneratorRecord TForm1::generatorRecord() const { return m_files->record(); }
 bool TForm1::isFileBusy() const { return m_files->isBusy(); }

@@ -10,10 +10,13 @@
 #include "journal/candidate_texts.h"
 #include "journal/draw_journal.h"
 #include "print/print_commands.h"
+#include "recovery/recovery_copy.h"
 #include "results/question_text_commands.h"
 #include "results/tform6.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QJsonDocument>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,8 +78,66 @@ void TForm1::afterStop()
             }
         }
     }
+    if (!candidate.isEmpty())
+        m_drawnCandidates << candidate;
     if (!m_classList.isEmpty())
-        StudentEdit->setText(nextCandidate(m_classList, candidate));
+        StudentEdit->setText(nextCandidate(m_classList, candidate, m_drawnCandidates));
+    // The copy STOP kept knew neither the candidate drawn nor the next one.
+    if (!candidate.isEmpty() || !m_classList.isEmpty())
+        keepForRecovery();
+}
+
+void TForm1::journalStarted(bool opened)
+{
+    if (!m_journal)
+        return;
+    if (opened) {
+        const ClassListState kept = classListOf(m_journal->keeper().entries());
+        m_drawnCandidates = kept.drawn;
+        if (!kept.names.isEmpty())
+            m_classList = kept.names;
+        if (!m_classList.isEmpty())
+            StudentEdit->setText(nextCandidate(m_classList, kept.drawn.value(kept.drawn.size() - 1), m_drawnCandidates));
+    }
+    if (!m_classList.isEmpty() && classListOf(m_journal->keeper().entries()).names != m_classList)
+        m_journal->classListSet(m_classList);
+    if (!m_restoredHeader.isEmpty()) {
+        const ProtocolHeader header = ProtocolHeader::fromJson(QJsonDocument::fromJson(m_restoredHeader).object());
+        m_restoredHeader.clear();
+        if (!header.isEmpty() && !(m_journal->header() == header))
+            m_journal->setHeader(header);
+    }
+}
+
+WindowExtras TForm1::extras() const
+{
+    WindowExtras e;
+    e.classList = m_classList;
+    e.drawnCandidates = m_drawnCandidates;
+    e.candidate = StudentEdit->text();
+    const ProtocolHeader header = m_journal ? m_journal->header() : ProtocolHeader();
+    if (!header.isEmpty())
+        e.header = QJsonDocument(header.toJson()).toJson(QJsonDocument::Compact);
+    e.commands = qint8((Button3->isEnabled() ? WindowExtras::kClearButtonOn : 0)
+                       | (Button4->isEnabled() ? WindowExtras::kResetButtonOn : 0)
+                       | (MenuItem17->isEnabled() ? WindowExtras::kClearItemOn : 0)
+                       | (MenuItem16->isEnabled() ? WindowExtras::kResetItemOn : 0));
+    return e;
+}
+
+void TForm1::restoreExtras(const WindowExtras &e)
+{
+    m_classList = e.classList;
+    m_drawnCandidates = e.drawnCandidates;
+    StudentEdit->setText(e.candidate);
+    m_restoredHeader = e.header;
+    if (e.commands >= 0) {
+        // As the last command left them, not as Open leaves them.
+        Button3->setEnabled(e.commands & WindowExtras::kClearButtonOn);
+        Button4->setEnabled(e.commands & WindowExtras::kResetButtonOn);
+        MenuItem17->setEnabled(e.commands & WindowExtras::kClearItemOn);
+        MenuItem16->setEnabled(e.commands & WindowExtras::kResetItemOn);
+    }
 }
 
 void TForm1::classListClick()
@@ -87,9 +148,14 @@ void TForm1::classListClick()
     if (!prompts().classList(this, names))
         return;
     m_classList = names;
-    // The first name waits for the next draw, unless the field already holds one of the list.
-    if (!m_classList.contains(StudentEdit->text().trimmed()))
-        StudentEdit->setText(m_classList.value(0));
+    // The first name not drawn yet waits for the next draw, unless the field
+    // already holds such a name of the list.
+    const QString field = StudentEdit->text().trimmed();
+    if (!m_classList.contains(field) || m_drawnCandidates.contains(field))
+        StudentEdit->setText(nextCandidate(m_classList, QString(), m_drawnCandidates));
+    if (m_journal)
+        m_journal->classListSet(m_classList);
+    keepForRecovery();
 }
 
 void TForm1::examProtocolClick()
@@ -105,6 +171,7 @@ void TForm1::examProtocolClick()
         // The header is remembered with the file; the paper's fingerprint is of this entry.
         m_journal->setHeader(header);
         protocol = m_journal->protocol();
+        keepForRecovery();
     }
     protocol.header = header;
     m_print->printExamProtocol(protocol, output);

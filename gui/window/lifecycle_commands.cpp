@@ -39,6 +39,7 @@ void TForm1::Button3Click()
             s.historyList->clear();
         }
         applyCommandStates(Step::Clear);
+        m_drawnCandidates.clear();   // a new series: every name of the class list comes again
         if (m_journal)
             m_journal->cleared();
         keepForRecovery();
@@ -100,8 +101,10 @@ void TForm1::MenuItem6Click()
     setStatusText(1, QString());   // a new generator has not been saved
     m_state.OPEN = true;
     m_changes.markSaved();
+    m_drawnCandidates.clear();
     if (m_journal)
         m_journal->newGenerator();
+    journalStarted(false);
     markNewGenerator();
 }
 

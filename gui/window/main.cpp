@@ -12,14 +12,26 @@
 namespace {
 
 // kvz --verify FILE: what holds, up to the first place that does not; 0 when all holds.
-int verify(const QString &file)
+// With --fingerprint: whether the printed protocol's fingerprint is a state of
+// the journal; 0 when it is.
+int verify(const QString &file, const QString &fingerprint)
 {
-    const kvz::JournalCheck check = kvz::verifyGeneratorFile(file);
-    QStringList lines{kvz::journal_text::kVerifyFile.arg(file)};
-    lines << check.lines << (check.holds ? kvz::journal_text::kVerifyHolds : kvz::journal_text::kVerifyFails);
+    namespace tx = kvz::journal_text;
+    const kvz::JournalCheck check = kvz::verifyGeneratorFile(file, fingerprint);
+    QStringList lines{tx::kVerifyFile.arg(file)};
+    lines << check.lines;
+    bool holds = check.holds;
+    if (fingerprint.isNull()) {
+        lines << (check.holds ? tx::kVerifyHolds : tx::kVerifyFails);
+    } else {
+        holds = check.fingerprintFound;
+        lines << (holds ? tx::kFingerprintResultFound : tx::kFingerprintResultNotFound);
+        if (holds && !check.holds)
+            lines << tx::kFingerprintButFileFails;
+    }
     std::fputs((lines.join(u'\n') + u'\n').toUtf8().constData(), stdout);
     std::fflush(stdout);
-    return check.holds ? 0 : 1;
+    return holds ? 0 : 1;
 }
 
 // What ends the program at once: a check, the help, the version or a mistake.
@@ -27,7 +39,7 @@ int answer(const kvz::CommandLine &commandLine)
 {
     kvz::useParentConsole();
     if (commandLine.action == kvz::CommandLine::Action::Verify)
-        return verify(commandLine.file);
+        return verify(commandLine.file, commandLine.fingerprint);
     return kvz::answerCommandLine(commandLine);
 }
 

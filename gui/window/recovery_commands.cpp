@@ -30,9 +30,12 @@ bool TForm1::startRecovery(const QString &folder)
     for (QAbstractButton *b : settings)
         connect(b, &QAbstractButton::clicked, keeper, &RecoveryKeeper::keepSoon);
     keeper->setChangedSource([this] { return m_changes.isModified(); });
+    connect(StudentEdit, &QLineEdit::textEdited, keeper, &RecoveryKeeper::keepSoon);
     const bool restored = m_recovery->start();
     if (restored && m_journal)
         m_journal->restored();
+    if (restored)
+        journalStarted(false);
     return restored;
 }
 
@@ -41,10 +44,11 @@ void TForm1::MenuItem22Click()
     if (!m_recovery || !mayRun(Command::Open))
         return;
     // The open generator closes as Close closes it, with its questions.
-    m_recovery->openKeptCopy([this] {
-        MenuItem7Click();
-        return !m_state.OPEN;
-    });
+    if (m_recovery->openKeptCopy([this] {
+            MenuItem7Click();
+            return !m_state.OPEN;
+        }))
+        journalStarted(false);
 }
 
 void TForm1::keepForRecovery()

@@ -240,6 +240,8 @@ private:
     void keepForRecovery() override;   // after every command that changes the generator
     void generatorSaved(const QDateTime &moment) override;
     void setLastingWarning(const QString &text) override;
+    kvz::WindowExtras extras() const override;
+    void restoreExtras(const kvz::WindowExtras &extras) override;
 
     // The generator was closed; see RecoveryKeeper::end(). Its file is no longer held.
     void endRecovery(kvz::SaveOutcome outcome);
@@ -247,6 +249,10 @@ private:
     // show the results, then the next name of the class list takes the field.
     void afterStop();
     void buildCandidateStrip();
+    // The journal was started or restarted: it learns the class list and the
+    // header the window holds that it lacks; an opened file's journal gives
+    // the window its class list and the candidates drawn.
+    void journalStarted(bool opened);
 
     // CLEAR answered Yes and New: see RecoveryKeeper::keepBeforeClear() and markNew().
     void keepBeforeClear();
@@ -283,6 +289,8 @@ private:
     std::unique_ptr<kvz::RecoveryKeeper> m_recovery;   // none until startRecovery()
     std::unique_ptr<kvz::DrawJournal> m_journal;       // none until startJournal()
     QStringList m_classList;
+    QStringList m_drawnCandidates;   // since the history was last emptied
+    QByteArray m_restoredHeader;     // a restored copy's header, for the journal restarted after it
     qint64 m_passesJournaled = 0;
 
     // ---- the window's controls, named as the program's documents name them

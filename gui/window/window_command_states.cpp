@@ -53,6 +53,8 @@ QList<TForm1::ControlTarget> TForm1::controlsOf(Control control) const
     case Control::ClearItem: return single(MenuItem17);
     case Control::StartToolButton: return single(SpeedButton[5]);
     case Control::StopToolButton: return single(SpeedButton[6]);
+    case Control::CandidateEdit: return single(StudentEdit);
+    case Control::ClassListButton: return single(ClassListButton);
     case Control::SubjectPanels: return everySubject([](const SubjectControls &s) { return List{s.panel}; });
     case Control::SubjectActiveBoxes: return everySubject([](const SubjectControls &s) { return List{s.activeBox}; });
     case Control::SubjectQuestionButtons:

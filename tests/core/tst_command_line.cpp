@@ -15,6 +15,8 @@ class TestCommandLine : public QObject
 private slots:
     void parse_data();
     void parse();
+    void fingerprint_data();
+    void fingerprint();
     void helpNamesEveryOption();
     void beforeQt_data();
     void beforeQt();
@@ -82,6 +84,43 @@ void TestCommandLine::parse()
         QVERIFY2(result.output.contains(output), qPrintable(result.output));
 }
 
+// --fingerprint goes with --verify, in either order; alone it is a mistake.
+void TestCommandLine::fingerprint_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("fingerprint");
+    QTest::addColumn<QString>("output");
+
+    const QString hint = QStringLiteral("\nPrehľad možností vypíše príkaz „kvz --help“.\n");
+    QTest::newRow("after --verify") << QStringList{"--verify", "a.kvz", "--fingerprint", "ab12-cd34"} << Action::Verify
+                                    << "a.kvz" << "ab12-cd34" << "";
+    QTest::newRow("before --verify") << QStringList{"--fingerprint=ab12 cd34", "--verify=a.kvz"} << Action::Verify
+                                     << "a.kvz" << "ab12 cd34" << "";
+    QTest::newRow("--verify alone") << QStringList{"--verify", "a.kvz"} << Action::Verify << "a.kvz" << "" << "";
+    QTest::newRow("without --verify") << QStringList{"--fingerprint", "ab12", "a.kvz"} << Action::Refuse << "" << ""
+                                      << "kvz: Možnosť „--fingerprint“ sa zadáva spolu s možnosťou „--verify SÚBOR“."
+                                             + hint;
+    QTest::newRow("without its value") << QStringList{"--verify", "a.kvz", "--fingerprint"} << Action::Refuse << ""
+                                       << "" << "kvz: Možnosti „--fingerprint“ chýba hodnota." + hint;
+}
+
+void TestCommandLine::fingerprint()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, file);
+    QFETCH(QString, fingerprint);
+    QFETCH(QString, output);
+
+    const CommandLine result = parseCommandLine(QStringList{QStringLiteral("kvz")} + arguments);
+    QCOMPARE(result.action, action);
+    QCOMPARE(result.file, file);
+    QCOMPARE(result.fingerprint, fingerprint);
+    QCOMPARE(result.output, output);
+}
+
 void TestCommandLine::helpNamesEveryOption()
 {
     const QString help = parseCommandLine({QStringLiteral("kvz"), QStringLiteral("--help")}).output;
@@ -89,7 +128,8 @@ void TestCommandLine::helpNamesEveryOption()
                              "  -v, --version  Vypíše verziu programu a skončí.\n",
                              "  SÚBOR          Súbor generátora (.kvz), ktorý sa otvorí po spustení.\n"
                              "                 Naraz sa dá otvoriť jeden súbor.\n",
-                             "  kvz 'Maturita 2026.kvz'\n", "-style", "--verify SÚBOR"})
+                             "  kvz 'Maturita 2026.kvz'\n", "-style", "--verify SÚBOR", "--fingerprint ODTLAČOK",
+                             "kvz --verify 'Maturita 2026.kvz' --fingerprint "})
         QVERIFY2(help.contains(QString::fromUtf8(part)), part);
     QVERIFY(help.endsWith(u'\n'));
 }

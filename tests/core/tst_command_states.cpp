@@ -22,6 +22,7 @@ const char *controlName(Control control)
         "count",        "New",        "Open",         "Save",          "print menu",   "print text",
         "print picture", "print button", "Close",     "Exit",          "file menu",    "generator menu",
         "about menu",   "START item", "RESET item",   "CLEAR item",    "START tool",   "STOP tool",
+        "candidate",    "class list",
         "panels",       "active",     "questions",    "histories",     "edits",
     };
     static_assert(std::size(names) == static_cast<size_t>(Control::SubjectEdits) + 1);
@@ -148,7 +149,8 @@ private slots:
             << Step::DrawLock << facts(true, true)
             << kHeld + QStringList{"file menu hidden", "about menu hidden", "generator menu hidden", "START off",
                                    "STOP on", "CLEAR off", "RESET off", "settings off", "questions off",
-                                   "active off", "histories off", "edits read-only", "START item off",
+                                   "active off", "histories off", "edits read-only", "candidate read-only",
+                                   "class list off", "START item off",
                                    "RESET item off", "CLEAR item off", "print button off", "START tool off",
                                    "STOP tool on"};
         QTest::newRow("STOP's unlock")
@@ -156,6 +158,7 @@ private slots:
             << kRestored + QStringList{"file menu shown", "about menu shown", "generator menu shown", "START on",
                                        "STOP off", "CLEAR on", "RESET on", "settings on", "count on",
                                        "questions on", "active on", "histories on", "edits editable",
+                                       "candidate editable", "class list on",
                                        "START item on", "RESET item on", "CLEAR item on", "print button on",
                                        "START tool on", "STOP tool off"};
         QTest::newRow("Active box ticked") << Step::SubjectActivated << facts(false, false)

@@ -2,6 +2,7 @@
 // before they are read, a full disk is named, and a shared folder (the file may
 // be written, the folder not) still takes the file.
 
+#include "files/file_problem.h"
 #include "files/generator_file.h"
 #include "files/record_codec.h"
 #include "files/record_layout.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 #ifdef Q_OS_WIN
@@ -166,6 +168,33 @@ class TestGeneratorFile : public QObject
     Q_OBJECT
 
 private slots:
+    // A disk is called full when the system says so, not because it reports
+    // no free room: virtual and some network file systems always do.
+    void fullDiskOnlyWhenTheSystemSaysSo_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("ENOSPC") << QDir::tempPath() << ENOSPC << true;
+        QTest::newRow("EDQUOT") << QDir::tempPath() << EDQUOT << true;
+        QTest::newRow("EIO where no room is reported") << QStringLiteral("/proc") << EIO << false;
+        QTest::newRow("unknown where no room is reported") << QStringLiteral("/proc") << 0 << false;
+    }
+
+    void fullDiskOnlyWhenTheSystemSaysSo()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, error);
+        QFETCH(bool, full);
+        if (!full && !diskLacksRoom(folder, 1))
+            QSKIP("this system's /proc reports free room");
+        const FileProblem problem = writeProblem(QFileInfo(folder + QStringLiteral("/g.kvz")), kRecordSize, error,
+                                                 QStringLiteral("Input/output error"));
+        QCOMPARE(problem.reason == QStringLiteral("disk je plný, súbor sa naň nezmestí."), full);
+        if (!full && error)
+            QVERIFY2(problem.reason.contains(QStringLiteral("(Input/output error)")), qPrintable(problem.reason));
+    }
+
     // Each of these would block the window or read for a long time if it were
     // opened and read like a generator file.
     void refusedBeforeReading_data()

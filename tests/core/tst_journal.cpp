@@ -153,6 +153,25 @@ QByteArray rechained(QList<QByteArray> lines)
     return joined(lines);
 }
 
+// Line `at` (1-based) changed as a forger would change it: a header's class
+// "4.B" becomes "4.C", any other entry's time moves by a second. Without
+// `rechain` the line keeps its n and prev and the chain breaks after it; with
+// it every n and prev is made right again.
+QByteArray tampered(QList<QByteArray> lines, int at, bool rechain)
+{
+    QJsonObject object = QJsonDocument::fromJson(lines[at - 1]).object();
+    const int n = object.take(QStringLiteral("n")).toInt();
+    const QString kind = object.take(QStringLiteral("kind")).toString();
+    const QByteArray previous = object.take(QStringLiteral("prev")).toString().toLatin1();
+    QDateTime time = QDateTime::fromString(object.take(QStringLiteral("time")).toString(), Qt::ISODateWithMs);
+    if (object.value(QStringLiteral("class")).toString() == QLatin1String("4.B"))
+        object.insert(QStringLiteral("class"), QStringLiteral("4.C"));
+    else
+        time = time.addSecs(1);
+    lines[at - 1] = makeEntryLine(n, time, kind, previous, object);
+    return rechain ? rechained(lines) : joined(lines);
+}
+
 } // namespace
 
 class TestJournal : public QObject
@@ -174,8 +193,13 @@ private slots:
     void openingChecksTheFile();
     void tornLineStaysAndTheChainGoesOn();
     void protocolTellsDrawsAndCycles();
+    void protocolTellsTheCycleAfterOpenAndRestore_data();
+    void protocolTellsTheCycleAfterOpenAndRestore();
+    void paperFingerprint_data();
+    void paperFingerprint();
     void candidates_data();
     void candidates();
+    void classListFromJournal();
     void classListFiles();
 
 private:
@@ -197,7 +221,10 @@ void TestJournal::entryLineReadsBack()
     QCOMPARE(entry->time, time);
     QCOMPARE(entry->time.offsetFromUtc(), time.toLocalTime().offsetFromUtc());
     QCOMPARE(entry->fields.value(QStringLiteral("candidate")).toString(), QStringLiteral("Žofia Ďurčová"));
-    QCOMPARE(groupedHash(QByteArray(64, 'a')).size(), 16 * 4 + 15);
+    QCOMPARE(groupedHash(QByteArray(64, 'a')), QStringLiteral("aaaa-").repeated(15) + QStringLiteral("aaaa"));
+    QCOMPARE(fingerprintDigits(groupedHash(QByteArray(64, 'a')).toUpper()), QByteArray(64, 'a'));
+    QVERIFY(fingerprintDigits(QStringLiteral("aaaa-bbbb")).isEmpty());
+    QVERIFY(fingerprintDigits(QString(64, u'g')).isEmpty());
 }
 
 void TestJournal::chainTampering_data()
@@ -539,26 +566,179 @@ void TestJournal::protocolTellsDrawsAndCycles()
     QVERIFY(protocol.rows.at(3).picks[0].question.contains(QStringLiteral("nezaznamenané")));
 }
 
+// After an Open or a restore the draws go on with the cycles the lists show;
+// the protocol says how far each subject is instead of a fresh start.
+void TestJournal::protocolTellsTheCycleAfterOpenAndRestore_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("clearAfter");
+    QTest::addColumn<QStringList>("expected");   // the events before the draw after it
+
+    const QString first = QStringLiteral("Začiatok žrebovania: všetky otázky sú k dispozícii.");
+    const QStringList goingOn{QStringLiteral("Predmet I. Predmet 1 pokračuje v cykle otázok: použitých 3 z 30 otázok."),
+                              QStringLiteral("Predmet II. Predmet 2 pokračuje v cykle otázok: použitých 2 z 30 otázok.")};
+    QTest::newRow("Open") << "open" << false << goingOn;
+    QTest::newRow("restore") << "restore" << false << goingOn;
+    QTest::newRow("Open, then CLEAR") << "open" << true << QStringList{first};
+}
+
+void TestJournal::protocolTellsTheCycleAfterOpenAndRestore()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, clearAfter);
+    QFETCH(QStringList, expected);
+
+    Session session(m_dir.filePath(QStringLiteral("pending-cycle-%1-%2").arg(how).arg(clearAfter)));
+    session.stop(false, {QStringLiteral("1"), QStringLiteral("2")});
+    session.stop(false, {QStringLiteral("3"), QString()});
+    session.stop(false, {QStringLiteral("5"), QStringLiteral("6")});
+    const QString path = m_dir.filePath(QStringLiteral("cycle-%1-%2.kvz").arg(how).arg(clearAfter));
+    const QByteArray bytes = session.save(path);
+    if (how == QLatin1String("open"))
+        QVERIFY(session.keeper.startOpened(path, session.record(), bytes, true, session.tick()));
+    else
+        QVERIFY(session.keeper.startRestored(session.lists, session.tick()));
+    if (clearAfter)
+        session.clear();
+    session.stop(false, {QStringLiteral("7"), QStringLiteral("8")}, QStringLiteral("Dana"));
+
+    const ExamProtocol protocol = examProtocolOf(session.keeper.entries());
+    QStringList events;
+    for (const ProtocolRow &row : protocol.rows) {
+        if (row.candidate == QLatin1String("Dana"))
+            break;
+        if (!row.event.isEmpty())
+            events << row.event;
+    }
+    QCOMPARE(events.mid(events.size() - expected.size()), expected);
+}
+
+// The fingerprint printed on a protocol is found only while every entry up to
+// the one it was printed with is as it was: a change to any of them, that one
+// (the last) included, is caught, also when the forger made the chain whole again.
+void TestJournal::paperFingerprint_data()
+{
+    QTest::addColumn<int>("changed");    // 0 for none
+    QTest::addColumn<bool>("rechain");
+    QTest::addColumn<int>("paper");      // 1: printed mid-session, 2: printed last
+    QTest::addColumn<bool>("found");
+
+    // The journal: new, 3 draws, header 1 (entry 5), 2 draws, header 2 "4.B" (entry 8).
+    QTest::newRow("untouched, first paper") << 0 << false << 1 << true;
+    QTest::newRow("untouched, last paper") << 0 << false << 2 << true;
+    for (bool rechain : {false, true}) {
+        const char *how = rechain ? "rechained" : "chain broken";
+        for (int changed : {1, 3, 5, 6, 8}) {
+            for (int paper : {1, 2}) {
+                const bool found = paper == 1 && changed > 5;
+                QTest::addRow("entry %d changed, %s, paper %d", changed, how, paper)
+                    << changed << rechain << paper << found;
+            }
+        }
+    }
+}
+
+void TestJournal::paperFingerprint()
+{
+    QFETCH(int, changed);
+    QFETCH(bool, rechain);
+    QFETCH(int, paper);
+    QFETCH(bool, found);
+
+    Session session(m_dir.filePath(QStringLiteral("pending-paper")));
+    for (int i = 1; i <= 3; ++i)
+        session.stop(false, {QString::number(i), QString::number(10 + i)}, QStringLiteral("Kandidát %1").arg(i));
+    ProtocolHeader header;
+    header.className = QStringLiteral("4.A");
+    QVERIFY(session.keeper.recordHeader(header, session.tick()));
+    const QList<QByteArray> original = linesOf(session.keeper.bytes());
+    const QByteArray firstPaper = entryHash(original.last());
+    session.stop(false, {QStringLiteral("4"), QStringLiteral("14")});
+    session.stop(false, {QStringLiteral("5"), QStringLiteral("15")});
+    header.className = QStringLiteral("4.B");
+    QVERIFY(session.keeper.recordHeader(header, session.tick()));
+    const QList<QByteArray> lines = linesOf(session.keeper.bytes());
+    QCOMPARE(lines.size(), 8);
+    const QByteArray lastPaper = entryHash(lines.last());
+    QCOMPARE(examProtocolOf(session.keeper.entries()).fingerprint, lastPaper);
+
+    const QByteArray journal = changed ? tampered(lines, changed, rechain) : joined(lines);
+    // As the paper shows it: grouped by dashes; spaces and capitals work as well.
+    QString typed = groupedHash(paper == 1 ? firstPaper : lastPaper);
+    if (rechain)
+        typed = typed.toUpper().replace(u'-', u' ');
+    const FingerprintMatch match = findFingerprint(readJournal(journal), typed);
+    const QString said = match.lines.join(u'\n');
+    QVERIFY2(match.found == found, qPrintable(said));
+    if (!found) {
+        QVERIFY2(said.contains(QStringLiteral("nie je stavom tohto denníka")), qPrintable(said));
+        return;
+    }
+    QCOMPARE(match.entry, paper == 1 ? 5 : 8);
+    QVERIFY2(said.contains(QStringLiteral("po zázname %1 z 8").arg(match.entry)), qPrintable(said));
+    if (paper == 2)
+        QVERIFY2(said.contains(QStringLiteral("Po ňom sa do denníka nič nezapísalo.")), qPrintable(said));
+    else if (changed && changed < 8 && !rechain)   // the break after the paper is told
+        QVERIFY2(said.contains(QStringLiteral("Ďalej však denník neplatí: Záznam %1 nenadväzuje").arg(changed + 1)),
+                 qPrintable(said));
+    else
+        QVERIFY2(said.contains(QStringLiteral("(3): žrebovanie 2×, hlavička protokolu 1×"))
+                     && said.contains(QStringLiteral("Žrebovania po vytlačení protokolu (2)")),
+                 qPrintable(said));
+}
+
 void TestJournal::candidates_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("drawn");
     QTest::addColumn<QString>("next");
 
-    QTest::newRow("first after an empty field") << "Ana\nBoris\nCyril" << "" << "Ana";
-    QTest::newRow("the one after") << "Ana\nBoris\nCyril" << "Boris" << "Cyril";
-    QTest::newRow("none after the last") << "Ana\nBoris\nCyril" << "Cyril" << "";
-    QTest::newRow("a name not in the list") << "Ana\nBoris" << "Zora" << "Ana";
-    QTest::newRow("blank lines and blanks") << "\r\n  Ana  \r\n\r\nBoris\n" << "Ana" << "Boris";
-    QTest::newRow("no list") << "" << "Ana" << "";
+    const QStringList none;
+    QTest::newRow("first after an empty field") << "Ana\nBoris\nCyril" << "" << none << "Ana";
+    QTest::newRow("the one after") << "Ana\nBoris\nCyril" << "Boris" << QStringList{"Ana", "Boris"} << "Cyril";
+    QTest::newRow("none after the last") << "Ana\nBoris\nCyril" << "Cyril" << QStringList{"Ana", "Boris", "Cyril"}
+                                         << "";
+    QTest::newRow("a name not in the list") << "Ana\nBoris" << "Zora" << QStringList{"Zora"} << "Ana";
+    QTest::newRow("blank lines and blanks") << "\r\n  Ana  \r\n\r\nBoris\n" << "Ana" << QStringList{"Ana"} << "Boris";
+    QTest::newRow("no list") << "" << "Ana" << QStringList{"Ana"} << "";
+    QTest::newRow("drawn ones are passed") << "Ana\nBoris\nCyril\nDana" << "Ana" << QStringList{"Boris", "Ana"}
+                                           << "Cyril";
+    QTest::newRow("one passed over comes back at the end") << "Ana\nBoris\nCyril" << "Cyril"
+                                                           << QStringList{"Ana", "Cyril"} << "Boris";
+    QTest::newRow("an empty field after a used-up list") << "Ana\nBoris" << "" << QStringList{"Ana", "Boris"} << "";
+    QTest::newRow("an empty field after some were drawn") << "Ana\nBoris\nCyril" << "" << QStringList{"Ana"}
+                                                          << "Boris";
 }
 
 void TestJournal::candidates()
 {
     QFETCH(QString, list);
     QFETCH(QString, current);
+    QFETCH(QStringList, drawn);
     QFETCH(QString, next);
-    QCOMPARE(nextCandidate(classListNames(list), current), next);
+    QCOMPARE(nextCandidate(classListNames(list), current, drawn), next);
+}
+
+// The class list and the candidates drawn come back from the journal: the
+// list set last, the names drawn since New or CLEAR.
+void TestJournal::classListFromJournal()
+{
+    Session session(m_dir.filePath(QStringLiteral("pending-class")));
+    const QStringList names{QStringLiteral("Ana"), QStringLiteral("Boris"), QStringLiteral("Cyril")};
+    QVERIFY(session.keeper.recordClassList({QStringLiteral("Staré meno")}, session.tick()));
+    session.stop(false, {QStringLiteral("1")}, QStringLiteral("Zora"));
+    session.clear();
+    QVERIFY(session.keeper.recordClassList(names, session.tick()));
+    session.stop(false, {QStringLiteral("2")}, QStringLiteral("Ana"));
+    session.stop(false, {QStringLiteral("3")});
+    session.stop(false, {QStringLiteral("4")}, QStringLiteral("Cyril"));
+
+    const ClassListState state = classListOf(session.keeper.entries());
+    QCOMPARE(state.names, names);
+    QCOMPARE(state.drawn, (QStringList{QStringLiteral("Ana"), QStringLiteral("Cyril")}));
+    // Boris was passed over: he is the one offered next.
+    QCOMPARE(nextCandidate(state.names, state.drawn.last(), state.drawn), QStringLiteral("Boris"));
 }
 
 void TestJournal::classListFiles()

@@ -261,9 +261,10 @@ void TestRecoveryStore::hostileLockPlaceDoesNotBlock()
     QVERIFY(store.claim());
     const QStringList orphans = store.claimOrphans();
     QVERIFY(clock.elapsed() < 5000);
-    // A pipe or a link is cleared away and the copy offered; a folder is passed over.
-    QCOMPARE(orphans, kind == QLatin1String("folder") ? QStringList() : QStringList{id});
+    // A pipe, a link or a folder is cleared away and the copy offered.
+    QCOMPARE(orphans, QStringList{id});
     QVERIFY(!QFileInfo(lock).isSymLink());
+    QVERIFY(!QFileInfo(lock).isDir());
 }
 
 void TestRecoveryStore::orphanGoesAsideIsAdoptedOrKept()

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+
+#include <memory>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -150,10 +152,13 @@ void TestCommandLineStart::startWithFile()
 
     const CommandLine commandLine = parseCommandLine(QStringList{QStringLiteral("kvz")} + arguments);
     QCOMPARE(commandLine.action, CommandLine::Action::Run);
-    FormFixture started;
+    auto started = std::make_unique<FormFixture>();
     if (!commandLine.file.isEmpty())
-        started.form->openGivenFile(commandLine.file);
-    const Seen seen = Seen::of(started);
+        started->form->openGivenFile(commandLine.file);
+    const Seen seen = Seen::of(*started);
+    const QString startedName = started->form->MENOSUBORUKVZ;
+    const int startedDialogs = started->prompts->openDialogs;
+    started.reset();   // the file is free again: the second window would hold it only for reading
 
     FormFixture reference;
     if (!opened.isEmpty()) {
@@ -170,8 +175,8 @@ void TestCommandLineStart::startWithFile()
     QCOMPARE(seen.names, expected.names);
     QCOMPARE(seen.history2, expected.history2);
     QCOMPARE(seen.errors, expected.errors);
-    QCOMPARE(started.form->MENOSUBORUKVZ, reference.form->MENOSUBORUKVZ);
-    QCOMPARE(started.prompts->openDialogs, 0);
+    QCOMPARE(startedName, reference.form->MENOSUBORUKVZ);
+    QCOMPARE(startedDialogs, 0);
 
     // What that is, spelled out for the three kinds of file.
     if (opened.isEmpty()) {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -85,6 +86,8 @@ private slots:
     void openWarnsWhenFileAndJournalDisagree();
     void journalThatCannotBeWrittenIsReportedOnce();
     void resultsWindowNamesTheCandidate();
+    void dayGoesOnAfterCloseAndOpen();
+    void printedFingerprintChecksTheFile();
 
 private:
     QTemporaryDir m_dir;
@@ -142,7 +145,7 @@ void ExamProtocolTest::sessionWithClassList()
     header.exam = QStringLiteral("Maturitná skúška");
     header.className = QStringLiteral("IV.B");
     header.date = QStringLiteral("14. 6. 2026");
-    header.chair = QStringLiteral("Mgr. Alžbeta Kováčová");
+    header.chair = QStringLiteral("Mgr. Žofia Kováčová");   // "fi": no ligature hides the name from a search
     header.members = QStringList{QStringLiteral("Ing. Peter Horák"), QStringLiteral("PaedDr. Oľga Šimková")};
     for (const auto &[paper, size] : {std::pair{QStringLiteral("A4"), QPageSize::A4},
                                       std::pair{QStringLiteral("Letter"), QPageSize::Letter}}) {
@@ -313,6 +316,129 @@ void ExamProtocolTest::resultsWindowNamesTheCandidate()
     QVERIFY2(windows.last()->windowTitle().endsWith(QStringLiteral(" – Tomáš Bielik")),
              qPrintable(windows.last()->windowTitle()));
     windows.last()->close();
+}
+
+// Close and Open in the middle of the day: the class list and the next
+// candidate come back from the journal, nobody is offered twice, and the
+// protocol says how far each cycle had gone. The Študent field is locked
+// while the numbers spin.
+void ExamProtocolTest::dayGoesOnAfterCloseAndOpen()
+{
+    const QDir dir(m_dir.filePath(QStringLiteral("day")));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    FormFixture f;
+    prepareExam(f, dir.filePath(QStringLiteral("dennik")));
+    const QStringList names{QStringLiteral("Ana"), QStringLiteral("Boris"), QStringLiteral("Cyril"),
+                            QStringLiteral("Dana"), QStringLiteral("Eva")};
+    f.prompts->classLists.enqueue([names](QStringList &list) {
+        list = names;
+        return true;
+    });
+    f.form->classListClick();
+    QLineEdit *student = control<QLineEdit>(f.form, "StudentEdit");
+    bool lockedWhileSpinning = false;
+    f.duringDraw(2, [&] {
+        lockedWhileSpinning = student->isReadOnly() && !control<QPushButton>(f.form, "ClassListButton")->isEnabled();
+    });
+    for (int i = 0; i < 3; ++i)
+        f.drawOnce();
+    QVERIFY(lockedWhileSpinning);
+    QVERIFY(!student->isReadOnly());
+    QCOMPARE(student->text(), QStringLiteral("Dana"));
+
+    const QString kvz = dir.filePath(QStringLiteral("den.kvz"));
+    auto closeAndOpen = [&] {
+        f.prompts->saveNames.enqueue(kvz);
+        f.form->UlozAkoKVZClick();
+        f.prompts->answers << true;
+        f.form->MenuItem7Click();
+        QVERIFY(!f.form->state().OPEN);
+        student->setText(QStringLiteral("niekto"));   // what a closed window's field holds does not count
+        f.form->OtvorKVZ(kvz);
+        QVERIFY(f.form->state().OPEN);
+    };
+    closeAndOpen();
+    QCOMPARE(f.form->classList(), names);
+    QCOMPARE(student->text(), QStringLiteral("Dana"));
+    f.drawOnce();
+    f.drawOnce();
+    QCOMPARE(student->text(), QString());   // the list is used up
+    closeAndOpen();
+    QCOMPARE(student->text(), QString());   // and stays so after Open
+
+    const ExamProtocol protocol = f.form->journal()->protocol();
+    QStringList candidates, events;
+    for (const ProtocolRow &row : protocol.rows) {
+        if (row.event.isEmpty())
+            candidates << row.candidate;
+        else
+            events << row.event;
+    }
+    QCOMPARE(candidates, names);
+    QCOMPARE(events.count(protocol_text::kFirstCycle), 1);
+    for (const QString &subject : {QStringLiteral("I. Matematika"), QStringLiteral("II. Fyzika")})
+        QVERIFY2(events.contains(protocol_text::kCycleGoesOn.arg(subject).arg(3).arg(30)), qPrintable(events.join(u'\n')));
+}
+
+// The fingerprint on the paper checks the file with `kvz --verify --fingerprint`:
+// found while the journal is as printed, not found once its last entry (the
+// protocol's header) was changed, which the chain alone cannot show.
+void ExamProtocolTest::printedFingerprintChecksTheFile()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QDir dir(m_dir.filePath(QStringLiteral("paper")));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    FormFixture f;
+    prepareExam(f, dir.filePath(QStringLiteral("dennik")));
+    f.drawOnce();
+    f.drawOnce();
+    const QString kvz = dir.filePath(QStringLiteral("papier.kvz"));
+    f.prompts->saveNames.enqueue(kvz);
+    f.form->UlozAkoKVZClick();
+    ProtocolHeader header;
+    header.className = QStringLiteral("4.B");
+    f.prompts->protocolHeaders.enqueue([header](ProtocolHeader &h) {
+        h = header;
+        return ProtocolOutput::Pdf;
+    });
+    const QString pdf = dir.filePath(QStringLiteral("papier.pdf"));
+    f.prompts->pdfNames.enqueue(pdf);
+    f.form->examProtocolClick();
+
+    // As a checker reads it off the paper: two lines of eight groups.
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("--fingerprint")));
+    QStringList halves;
+    const QRegularExpression eight(QStringLiteral("[0-9a-f]{4}(?:-[0-9a-f]{4}){7}"));
+    for (auto it = eight.globalMatch(text); it.hasNext();)
+        halves << it.next().captured();
+    QVERIFY(halves.size() >= 2);
+    const QString fingerprint = halves.mid(halves.size() - 2).join(u'-');
+
+    auto verify = [&](const QStringList &extra) {
+        QProcess program;
+        program.start(QStringLiteral(KVZ_EXECUTABLE), QStringList{QStringLiteral("--verify"), kvz} + extra);
+        program.waitForFinished(60'000);
+        return std::pair{program.exitCode(), QString::fromUtf8(program.readAllStandardOutput())};
+    };
+    const auto [found, said] = verify({QStringLiteral("--fingerprint"), fingerprint});
+    QVERIFY2(found == 0, qPrintable(said));
+    QVERIFY2(said.contains(journal_text::kFingerprintNothingAfter), qPrintable(said));
+
+    QFile journal(journalPathFor(kvz));
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    QByteArray bytes = journal.readAll();
+    journal.close();
+    QVERIFY(bytes.endsWith("\"4.B\"}\n") || bytes.contains("\"class\":\"4.B\""));
+    bytes.replace("\"class\":\"4.B\"", "\"class\":\"4.C\"");
+    QVERIFY(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    journal.write(bytes);
+    journal.close();
+    QCOMPARE(verify({}).first, 0);   // the chain itself cannot tell
+    const auto [changed, saidAfter] = verify({QStringLiteral("--fingerprint"), fingerprint});
+    QVERIFY2(changed == 1, qPrintable(saidAfter));
+    QVERIFY(saidAfter.contains(journal_text::kFingerprintResultNotFound));
 }
 
 QTEST_MAIN(ExamProtocolTest)

@@ -12,6 +12,8 @@
 #include "files/file_texts.h"
 #include "files/generator_file_lock.h"
 #include "files/record_codec.h"
+#include "journal/draw_journal.h"
+#include "journal/journal_verify.h"
 #include "recovery/recovery_keeper.h"
 #include "recovery/recovery_store.h"
 #include "recovery/recovery_texts.h"
@@ -30,6 +32,8 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace kvz;
 using namespace kvz::testing;
@@ -118,6 +122,9 @@ private slots:
     void interruptedRewriteIsOfferedBack_data();
     void interruptedRewriteIsOfferedBack();
     void fileOpenInAnotherWindowIsNotOverwritten();
+    void oddLockPlaceOpensReadOnly_data();
+    void oddLockPlaceOpensReadOnly();
+    void orphanWithAFolderForItsLockIsOffered();
     void locksOfACrashNamingThisProcessAreTakenOver();
     void realQuestionAndListPreselect();
     void fileOnTheCommandLineDoesNotReplaceARestore();
@@ -169,12 +176,16 @@ void TestRecovery::killedMidSessionIsRestoredExactly()
     const QString when = text::backupMomentText(readCopyFile(QDir(folder).filePath(liveCopies(folder).first())).copy.written);
 
     FormFixture f;
+    f.form->startJournal(home.filePath(QStringLiteral("dennik")));
     f.prompts->answers << true;
     QVERIFY(f.form->startRecovery(folder));
     QCOMPARE(f.prompts->questions, QStringList{saved ? text::kAskRestoreSaved.arg(when, QDir::toNativeSeparators(file))
                                                      : text::kAskRestoreNeverSaved.arg(when)});
-    // Numbers, histories, cycle, title, file name and "Uložené: " as the window had them.
+    // Numbers, histories, cycle, title, file name and "Uložené: " as the window
+    // had them; the class list, the next candidate, and CLEAR and RESET as the
+    // last draw left them.
     QCOMPARE(controlSnapshot(*f.form), snapshot);
+    QCOMPARE(control<QLineEdit>(f.form, "StudentEdit")->text(), QStringLiteral("Dana"));
     QVERIFY(!f.number(1).isEmpty());
     QCOMPARE(f.form->statusText(1).startsWith(text::kSavedPrefix), saved);
     QCOMPARE(f.form->statusText(2), saved ? text::kStatusRestoredSaved : text::kStatusRestoredUnsaved);
@@ -190,10 +201,34 @@ void TestRecovery::killedMidSessionIsRestoredExactly()
         QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), 5);
     }
 
+    // Dana, then nobody: the candidates drawn before the crash are not offered again.
+    QCOMPARE(control<QLineEdit>(f.form, "StudentEdit")->text(), QString());
+
     // The restored copy is this instance's now: no other start offers it.
-    FormFixture other;
-    QVERIFY(!other.form->startRecovery(folder));
-    QVERIFY(other.prompts->questions.isEmpty());
+    {
+        FormFixture other;
+        QVERIFY(!other.form->startRecovery(folder));
+        QVERIFY(other.prompts->questions.isEmpty());
+    }
+
+    // A header typed after the restore is kept in the copy, and comes back
+    // with the next restore.
+    ProtocolHeader header;
+    header.className = QStringLiteral("4.B");
+    f.prompts->protocolHeaders.enqueue([header](ProtocolHeader &h) {
+        h = header;
+        return ProtocolOutput::Pdf;
+    });
+    f.prompts->pdfNames.enqueue(home.filePath(QStringLiteral("protokol.pdf")));
+    f.form->examProtocolClick();
+    QTRY_VERIFY_WITH_TIMEOUT(readCopyFile(QDir(folder).filePath(liveCopies(folder).first())).copy.extras.header.contains("4.B"),
+                             20000);
+    f.form.reset();   // ends as a crash would: the copy stays
+    FormFixture again;
+    again.form->startJournal(home.filePath(QStringLiteral("dennik")));
+    again.prompts->answers << true;
+    QVERIFY(again.form->startRecovery(folder));
+    QCOMPARE(again.form->journal()->header(), header);
 }
 
 void TestRecovery::questionsSayWhatIsUnsaved_data()
@@ -547,30 +582,129 @@ void TestRecovery::fileOpenInAnotherWindowIsNotOverwritten()
 {
     QTemporaryDir documents;
     const QString file = documents.filePath(QStringLiteral("spoločný.kvz"));
+    const QString journal = journalPathFor(file);
     FormFixture a;
+    a.form->startJournal(documents.filePath(QStringLiteral("dennik-a")));
     a.form->MenuItem6Click();
     typeName(*a.form, 1, QStringLiteral("Prvé okno"));
     a.prompts->saveNames << file;
     a.form->UlozAkoKVZClick();
     const QByteArray saved = readAll(file);
     QCOMPARE(saved.size(), 5'152'352);
+    const QByteArray journalBefore = readAll(journal);
+    QVERIFY(!journalBefore.isEmpty());
 
+    // The second window decides by the lock before its journal hears of the
+    // file: it holds the file only for reading and appends nothing.
     FormFixture b;
+    b.form->startJournal(documents.filePath(QStringLiteral("dennik-b")));
     b.form->OtvorKVZ(file);
     QVERIFY(b.form->state().OPEN);
     QCOMPARE(b.prompts->warnings, QStringList{text::kFileOpenElsewhere.arg(QDir::toNativeSeparators(file))});
+    QVERIFY2(b.form->windowTitle().contains(text::kTitleReadOnly), qPrintable(b.form->windowTitle()));
+    QCOMPARE(b.form->statusText(2), text::kStatusReadOnly);
+    b.drawOnce();
+    QCOMPARE(readAll(journal), journalBefore);
     typeName(*b.form, 1, QStringLiteral("Druhé okno"));
     b.prompts->saveNames << file;
     b.form->UlozAkoKVZClick();
-    QCOMPARE(b.prompts->warnings.last(), text::kSaveRefusedOpenElsewhere.arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(b.prompts->warnings.last(), text::kSaveRefusedReadOnly.arg(QDir::toNativeSeparators(file)));
     QCOMPARE(readAll(file), saved);
+    QCOMPARE(readAll(journal), journalBefore);
+
+    // The first window goes on with one chain.
+    a.drawOnce();
+    a.prompts->saveNames << file;
+    a.form->UlozAkoKVZClick();
+    const JournalCheck check = verifyGeneratorFile(file);
+    QVERIFY2(check.holds, qPrintable(check.lines.join(u'\n')));
+
+    // Under another name the second window's draws are its own file's, with a
+    // journal that goes on from the first file's.
+    const QString own = documents.filePath(QStringLiteral("druhé okno.kvz"));
+    b.prompts->saveNames << own;
+    b.form->UlozAkoKVZClick();
+    QVERIFY(!b.form->windowTitle().contains(text::kTitleReadOnly));
+    const JournalCheck ownCheck = verifyGeneratorFile(own);
+    QVERIFY2(ownCheck.holds, qPrintable(ownCheck.lines.join(u'\n')));
+    QVERIFY(readAll(journalPathFor(own)).startsWith(journalBefore));
 
     // Once the first window closes it, the file is free.
     a.prompts->answers << true << false;
     a.form->MenuItem7Click();
+    FormFixture c;
+    c.form->OtvorKVZ(file);
+    QVERIFY(c.prompts->warnings.isEmpty());
+    QVERIFY(!c.form->windowTitle().contains(text::kTitleReadOnly));
+    typeName(*c.form, 1, QStringLiteral("Tretie okno"));
+    c.prompts->saveNames << file;
+    c.form->UlozAkoKVZClick();
+    QCOMPARE(decodeLastRecord(readAll(file)).record.subject(1).name, QByteArray("Tretie okno"));
+}
+
+void TestRecovery::oddLockPlaceOpensReadOnly_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link") << "link";
+}
+
+// A lock's place that holds no plain file is never opened nor removed; the
+// file opens only for reading, and the user learns why and what to do.
+void TestRecovery::oddLockPlaceOpensReadOnly()
+{
+    QFETCH(QString, what);
+    QTemporaryDir documents;
+    const QString file = documents.filePath(QStringLiteral("skúška.kvz"));
+    {
+        FormFixture a;
+        a.form->startJournal(documents.filePath(QStringLiteral("dennik-a")));
+        a.form->MenuItem6Click();
+        a.prompts->saveNames << file;
+        a.form->UlozAkoKVZClick();
+        a.prompts->answers << true;
+        a.form->MenuItem7Click();
+    }
+    const QByteArray journalBefore = readAll(journalPathFor(file));
+    const QString place = GeneratorFileLock::lockPathOf(file);
+    QVERIFY(!QFileInfo::exists(place));
+    if (what == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0644), 0);
+    else if (what == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(place));
+    else
+        QVERIFY(QFile::link(documents.filePath(QStringLiteral("inde.lock")), place));
+
+    FormFixture b;
+    b.form->startJournal(documents.filePath(QStringLiteral("dennik-b")));
+    b.form->OtvorKVZ(file);
+    QVERIFY(b.form->state().OPEN);
+    QCOMPARE(b.prompts->warnings, QStringList{text::kOpenedReadOnlyOddLock.arg(QDir::toNativeSeparators(file),
+                                                                                QDir::toNativeSeparators(place))});
+    QVERIFY(b.form->windowTitle().contains(text::kTitleReadOnly));
+    b.drawOnce();
+    QCOMPARE(readAll(journalPathFor(file)), journalBefore);
     b.prompts->saveNames << file;
     b.form->UlozAkoKVZClick();
-    QCOMPARE(decodeLastRecord(readAll(file)).record.subject(1).name, QByteArray("Druhé okno"));
+    QCOMPARE(b.prompts->warnings.last(), text::kSaveRefusedReadOnly.arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(QFileInfo(place).isDir(), what == QLatin1String("folder"));
+    QCOMPARE(QFileInfo(place).isSymLink(), what == QLatin1String("link"));
+}
+
+// The copy of a crashed instance is offered although a folder took its lock's place.
+void TestRecovery::orphanWithAFolderForItsLockIsOffered()
+{
+    QTemporaryDir dir;
+    leaveOrphan(dir.path(), QStringLiteral("Dejepis"));
+    const QString lock = dir.filePath(liveCopies(dir.path()).first().replace(QStringLiteral(".zaloha"), QStringLiteral(".lock")));
+    QFile::remove(lock);
+    QVERIFY(QDir().mkpath(lock + QStringLiteral("/vnútri")));
+
+    FormFixture f;
+    f.prompts->answers << true;
+    QVERIFY(f.form->startRecovery(dir.path()));
+    QCOMPARE(subjectControls(f.form, 1).nameEdit->text(), QStringLiteral("Dejepis"));
 }
 
 // Process numbers are used again: after a restart of the computer the program

@@ -1,6 +1,6 @@
 // A main window in a process of its own for the recovery tests: it keeps its
 // copy in FOLDER, starts a new generator, types the subjects'
-// names, draws three times (repetition forbidden, ranges 1..5), saves to FILE
+// names, sets a class list of four, draws three times (repetition forbidden, ranges 1..5), saves to FILE
 // when one is named, and then writes what its window shows as one JSON line,
 // followed by "STOPPED". It then waits to be killed.
 //
@@ -45,6 +45,11 @@ int main(int argc, char *argv[])
         testing::typeInto(subjectControls(form, k).nameEdit, QString::fromUtf8(names[k - 1]));
         testing::typeInto(subjectControls(form, k).toEdit, QStringLiteral("5"));
     }
+    script->classLists.enqueue([](QStringList &names) {
+        names = {QStringLiteral("Ana"), QStringLiteral("Boris"), QStringLiteral("Cyril"), QStringLiteral("Dana")};
+        return true;
+    });
+    form.classListClick();
     for (int draw = 0; draw < 3; ++draw) {
         QTimer::singleShot(60, &form, [&form] { QTest::mouseClick(control<QPushButton>(form, "Button2"), Qt::LeftButton); });
         QTest::mouseClick(control<QPushButton>(form, "Button1"), Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace kvz::testing {
 
@@ -40,7 +41,11 @@ QByteArray controlSnapshot(const TForm1 &form)
                           {QStringLiteral("subjects"), subjects},
                           {QStringLiteral("title"), form.windowTitle()},
                           {QStringLiteral("file"), form.MENOSUBORUKVZ},
-                          {QStringLiteral("saved"), form.statusText(1)}};
+                          {QStringLiteral("saved"), form.statusText(1)},
+                          {QStringLiteral("classList"), QJsonArray::fromStringList(form.classList())},
+                          {QStringLiteral("candidate"), control<QLineEdit>(form, "StudentEdit")->text()},
+                          {QStringLiteral("clear"), control<QPushButton>(form, "Button3")->isEnabled()},
+                          {QStringLiteral("reset"), control<QPushButton>(form, "Button4")->isEnabled()}};
     return QJsonDocument(all).toJson(QJsonDocument::Compact);
 }
 
