@@ -79,6 +79,8 @@ QByteArray copyBytes(const RecoveryCopy &copy)
             for (std::int32_t entry : d.table)
                 out << qint32(entry);
         }
+        // Last, so that a copy of a program that knew no journal reads as one without it.
+        out << copy.journal.path << copy.journal.pending << qint64(copy.journal.onDisk) << copy.journal.waiting;
     }
     QByteArray bytes = kHeader.toByteArray() + payload;
     bytes += checksum(bytes);
@@ -118,6 +120,11 @@ CopyReadResult parseCopy(QByteArrayView bytes)
             in >> value;
             entry = value;
         }
+    }
+    if (!in.atEnd()) {
+        qint64 onDisk = 0;
+        in >> copy.journal.path >> copy.journal.pending >> onDisk >> copy.journal.waiting;
+        copy.journal.onDisk = onDisk;
     }
     const QByteArray record = in.status() == QDataStream::Ok ? qUncompress(compressed) : QByteArray();
     if (record.size() != record_layout::kRecordSize || !in.atEnd()

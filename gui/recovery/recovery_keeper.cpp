@@ -146,6 +146,7 @@ bool RecoveryKeeper::offer(const QString &id)
     if (m_window.prompts().question(parent, restoreQuestion(read.copy))) {
         const bool adopted = m_store.adopt(id);
         restore(read.copy);
+        emit restored(read.copy, true);
         m_window.setStatusText(2, read.copy.saved ? text::kStatusRestoredSaved : text::kStatusRestoredUnsaved);
         if (!adopted)
             writeCopy();   // the orphan stays where it is; this instance keeps its own copy
@@ -205,6 +206,8 @@ RecoveryCopy RecoveryKeeper::snapshot() const
     copy.saved = !changed();
     copy.savedAt = m_savedAt;
     copy.written = QDateTime::currentDateTime();
+    if (m_journalSource)
+        copy.journal = m_journalSource();
     return copy;
 }
 
@@ -302,6 +305,7 @@ bool RecoveryKeeper::openKeptCopy(const std::function<bool()> &closeGenerator)
     copy.saved = false;       // opened as a generator not saved yet
     copy.savedAt = QDateTime();
     restore(copy);
+    emit restored(read.copy, false);
     m_window.setStatusText(2, text::kStatusBackupOpened.arg(text::backupMomentText(copy.written)));
     keepNow();
     return true;

@@ -240,8 +240,13 @@ private:
     void generatorSaved(const QDateTime &moment) override;
     void setLastingWarning(const QString &text) override;
 
-    // The generator was closed; see RecoveryKeeper::end(). Its file is no longer held.
+    // The generator was closed; see RecoveryKeeper::end(). Its file is no longer held,
+    // and its journal says how it ended.
     void endRecovery(kvz::SaveOutcome outcome);
+    void connectJournalToRecovery();
+    // The journal's entries wait for the disk; shown beside the copies' own warning.
+    void setJournalWarning(const QString &text);
+    void showLastingWarnings();
     // STOP recorded a draw: journal it for the candidate in the Študent field,
     // show the results, then the next name of the class list takes the field.
     void afterStop();
@@ -303,7 +308,9 @@ private:
     std::array<QToolButton *, 7> SpeedButton{};   // SpeedButton[1] .. SpeedButton[6]
     std::array<QAction *, 7> SpeedButtonAction{}; // their places on the tool bar
     std::array<QLabel *, 3> StatusPanel{};
-    QLabel *RecoveryWarning = nullptr;   // shown while copies for a restart cannot be written
+    QLabel *RecoveryWarning = nullptr;   // shown while copies for a restart or journal entries cannot be written
+    QString m_recoveryWarning;
+    QString m_journalWarning;
 
     QMenu *MenuItem1 = nullptr;    // "Súbor"
     QAction *MenuItem6 = nullptr;  // "Nový"
