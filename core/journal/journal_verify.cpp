@@ -8,6 +8,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <algorithm>
+
 namespace kvz {
 
 namespace tx = journal_text;
@@ -86,8 +88,10 @@ JournalCheck checkAgainstJournal(const TGeneratorRecord &record, QByteArrayView 
     const QByteArray fileHash = QCryptographicHash::hash(fileBytes, QCryptographicHash::Sha256).toHex();
     const bool savedAtAll = replay.lastSave > 0;
     if (savedAtAll && fileHash == replay.fileHashAtLastSave) {
-        const JournalEntry &save = reading.entries.at(replay.lastSave - 1);
-        check.lines << tx::kFileExact.arg(replay.lastSave).arg(slovakMomentText(save.time));
+        // Found by its number: a cut line has a number but no entry.
+        const auto save = std::find_if(reading.entries.cbegin(), reading.entries.cend(),
+                                       [&](const JournalEntry &e) { return e.number == replay.lastSave; });
+        check.lines << tx::kFileExact.arg(replay.lastSave).arg(slovakMomentText(save->time));
     } else if (savedAtAll && !firstDifference(replay.listsAtLastSave, inFile)) {
         check.lines << tx::kFileHistoryHolds.arg(replay.lastSave);
     } else if (!firstDifference(replay.lists, inFile)

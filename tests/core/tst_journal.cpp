@@ -681,21 +681,28 @@ void TestJournal::tornLineStaysAndTheChainGoesOn()
     QVERIFY(keeper.startOpened(path, session.record(), bytes, true, QDateTime::currentDateTime()));
     QCOMPARE(keeper.warning(), QString());   // no disagreement: the file is as saved
     QVERIFY2(keeper.takeNotice().contains(QStringLiteral("neúplný")), "the user hears of the cut line");
-    const QByteArray after = fileBytes(journalPathFor(path));
-    QVERIFY(after.startsWith(whole + cut + '\n'));   // the cut bytes stay where they were
-    const JournalReading reading = readJournal(after);
+    const QByteArray repaired = fileBytes(journalPathFor(path));
+    QVERIFY(repaired.startsWith(whole + cut + '\n'));   // the cut bytes stay where they were
+    const JournalReading reading = readJournal(repaired);
     QVERIFY(reading.holds());
     QCOMPARE(reading.cutLines, QList<int>{4});
-    const auto setAside = parseEntryLine(linesOf(after).at(4));
+    const auto setAside = parseEntryLine(linesOf(repaired).at(4));
     QVERIFY(setAside);
     QCOMPARE(setAside->kind, journal_kind::kCut);
     QCOMPARE(setAside->previous, entryHash(cut));
+    // Saved after the cut line: the Save is found by its number.
+    Session later(m_dir.filePath(QStringLiteral("pending-torn")));
+    later.lists = session.lists;
+    later.keeper = std::move(keeper);
+    later.save(path);
     const JournalCheck check = verifyGeneratorFile(path);
     QVERIFY2(check.holds, qPrintable(check.lines.join(u'\n')));
     QVERIFY(check.lines.join(u'\n').contains(QStringLiteral("Nejde o zmenu denníka")));
+    QVERIFY(check.lines.join(u'\n').contains(QStringLiteral("Súbor je presne ten, ktorý program uložil (záznam 7")));
 
     // A line made unreadable and dressed up as a cut one is caught: it does not
     // begin as the entry in its place would.
+    const QByteArray after = fileBytes(journalPathFor(path));
     for (const QByteArray &line : {QByteArrayLiteral("{\"n\":4,\"time\":\"2026"), QByteArrayLiteral("{\"n\":9,\"time\":\"2026"),
                                    QByteArrayLiteral("{\"n\":4,\"time\":\"x\",\"kind\":\"stop\",\"prev\":\"0000")}) {
         QList<QByteArray> forged = linesOf(after).mid(0, 3);

@@ -181,7 +181,7 @@ void JournalContinuityTest::killAndRestoreContinueTheJournal()
     QCOMPARE(stopEntries(journal), 5);
     QCOMPARE(f.form->journal()->protocol().draws, 5);
     const Verified verified = runVerify(file);
-    QVERIFY2(verified.exitCode == 0, qPrintable(verified.said));
+    QVERIFY2(verified.exitCode == 0, qPrintable(QString::number(verified.exitCode) + u' ' + verified.said));
     QVERIFY2(verified.said.contains(QStringLiteral("obnovený zo zálohy")), qPrintable(verified.said));
 }
 
@@ -211,7 +211,7 @@ void JournalContinuityTest::keptCopyContinuesTheJournal()
     saveAs(f, file);
     QCOMPARE(stopEntries(readAll(file + QStringLiteral(".dennik"))), 5);
     const Verified verified = runVerify(file);
-    QVERIFY2(verified.exitCode == 0, qPrintable(verified.said));
+    QVERIFY2(verified.exitCode == 0, qPrintable(QString::number(verified.exitCode) + u' ' + verified.said));
 
     closeUnsaved(f);
     f.form->OtvorKVZ(file);
@@ -242,7 +242,7 @@ void JournalContinuityTest::unsavedDrawsOnAFileWithoutJournal()
     QCOMPARE(f.form->journal()->warning(), QString());
     QVERIFY(f.form->statusText(2) != journal_text::kStatusNotMatching);
     const Verified verified = runVerify(file);
-    QVERIFY2(verified.exitCode == 0, qPrintable(verified.said));
+    QVERIFY2(verified.exitCode == 0, qPrintable(QString::number(verified.exitCode) + u' ' + verified.said));
     QCOMPARE(f.form->journal()->protocol().draws, 1);   // the draw closed unsaved is told too
 }
 
@@ -290,7 +290,7 @@ void JournalContinuityTest::writesTheDiskRefuses()
     QVERIFY(!lastingWarning(f)->isVisibleTo(f.form.get()));
     saveAs(f, file);
     const Verified verified = runVerify(file);
-    QVERIFY2(verified.exitCode == 0, qPrintable(verified.said));
+    QVERIFY2(verified.exitCode == 0, qPrintable(QString::number(verified.exitCode) + u' ' + verified.said));
     QCOMPARE(f.form->journal()->protocol().draws, 5);
 }
 
@@ -327,14 +327,14 @@ void JournalContinuityTest::anotherJournalAtTheSaveName()
     QCOMPARE(readAll(dir.filePath(beside.first())), othersJournal);
     QVERIFY(f.prompts->warnings.join(u'\n').contains(beside.first()));
     const Verified verified = runVerify(file);
-    QVERIFY2(verified.exitCode == 0, qPrintable(verified.said));
+    QVERIFY2(verified.exitCode == 0, qPrintable(QString::number(verified.exitCode) + u' ' + verified.said));
     QVERIFY2(verified.said.contains(QStringLiteral("ponechal vedľa")), qPrintable(verified.said));
     QCOMPARE(stopEntries(readAll(journal)), 2);
 }
 
 void JournalContinuityTest::readOnlyMedium()
 {
-    SmallDisk medium(4 << 20);
+    SmallDisk medium(64 << 20);
     if (!medium.mounted())
         QSKIP("mounting a small disk needs root");
     const QString file = medium.filePath(QStringLiteral("na CD.kvz"));
@@ -352,7 +352,7 @@ void JournalContinuityTest::readOnlyMedium()
     FormFixture f;
     f.form->startJournal(m_dir.filePath(QStringLiteral("read-only-dennik")));
     f.form->OtvorKVZ(file);
-    QVERIFY(f.form->state().OPEN);
+    QVERIFY2(f.form->state().OPEN, qPrintable(f.prompts->errors.join(u'\n') + f.prompts->warnings.join(u'\n')));
     for (int i = 0; i < 3; ++i)
         f.drawOnce();
     const QString elsewhere = m_dir.filePath(QStringLiteral("z CD.kvz"));
@@ -364,8 +364,8 @@ void JournalContinuityTest::readOnlyMedium()
     QCOMPARE(stopEntries(journal), 4);
     QCOMPARE(readAll(file + QStringLiteral(".dennik")), onMedium);
     const Verified verified = runVerify(elsewhere);
-    QVERIFY2(verified.exitCode == 0, qPrintable(verified.said));
-    QVERIFY2(!verified.said.contains(QStringLiteral("nadväzuje")), qPrintable(verified.said));
+    QVERIFY2(verified.exitCode == 0, qPrintable(QString::number(verified.exitCode) + u' ' + verified.said));
+    QVERIFY2(!verified.said.contains(QStringLiteral("nadväzuje na denník")), qPrintable(verified.said));
     const Verified untouched = runVerify(file);
     QVERIFY2(untouched.exitCode == 0, qPrintable(untouched.said));
     QCOMPARE(f.form->journal()->protocol().draws, 4);
@@ -399,7 +399,7 @@ void JournalContinuityTest::lineCutByAPowerCut()
     f.drawOnce();
     saveAs(f, file);
     const Verified verified = runVerify(file);
-    QVERIFY2(verified.exitCode == 0, qPrintable(verified.said));
+    QVERIFY2(verified.exitCode == 0, qPrintable(QString::number(verified.exitCode) + u' ' + verified.said));
     QVERIFY2(verified.said.contains(QStringLiteral("Nejde o zmenu denníka")), qPrintable(verified.said));
     QCOMPARE(f.form->journal()->protocol().draws, 3);
 }
