@@ -1,5 +1,6 @@
 #include "journal/exam_protocol.h"
 
+#include "app/date_time_text.h"
 #include "app/ui_texts.h"
 #include "engine/cycle_from_history.h"
 #include "journal/protocol_texts.h"
@@ -108,9 +109,17 @@ ExamProtocol examProtocolOf(const QList<JournalEntry> &entries)
             cycleBegins = true;
             brought = listsFromJson(entry.fields.value(f::kLists).toArray());
         } else if (kind == journal_kind::kRestored) {
-            protocol.rows << eventRow(entry, tx::kRestored);
+            const QDateTime copied =
+                QDateTime::fromString(entry.fields.value(f::kCopyTime).toString(), Qt::ISODateWithMs);
+            protocol.rows << eventRow(entry, copied.isValid() ? tx::kRestoredFrom.arg(slovakMomentText(copied))
+                                                              : tx::kRestored);
             cycleBegins = true;
             brought = listsFromJson(entry.fields.value(f::kLists).toArray());
+        } else if (kind == journal_kind::kClose) {
+            protocol.rows << eventRow(entry, entry.fields.value(f::kSaved).toBool() ? tx::kClosedSaved
+                                                                                    : tx::kClosedUnsaved);
+        } else if (kind == journal_kind::kCut) {
+            protocol.rows << eventRow(entry, tx::kCutLine);
         } else if (kind == journal_kind::kContinued) {
             protocol.rows << eventRow(entry, tx::kContinued.arg(QFileInfo(entry.fields.value(f::kFrom).toString()).fileName()));
         } else if (kind == journal_kind::kClear) {

@@ -64,6 +64,20 @@ std::optional<JournalEntry> parseEntryLine(QByteArrayView line)
     return entry;
 }
 
+QList<JournalEntry> entriesOf(QByteArrayView bytes)
+{
+    QList<JournalEntry> entries;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype stop = end < 0 ? bytes.size() : end;
+        if (auto entry = parseEntryLine(bytes.sliced(start, stop - start)))
+            entries.append(std::move(*entry));
+        start = stop + 1;
+    }
+    return entries;
+}
+
 QString groupedHash(const QByteArray &hex)
 {
     QStringList groups;

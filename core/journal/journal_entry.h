@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -21,7 +22,8 @@ namespace kvz {
 // n counts the entries from 1, time is the local time with its offset from UTC,
 // and prev is the SHA-256 of the previous line's bytes (64 zeros in the first
 // entry), so that changing, dropping or reordering any line breaks the chain.
-// The journal of "exam.kvz" is "exam.kvz.dennik" beside it.
+// The journal of "exam.kvz" is "exam.kvz.dennik" beside it. A file keeps one
+// journal for good: Open, a restore, New over it and Save all continue it.
 
 // The ten history lists, subject I first, item by item.
 using HistoryLists = std::array<QStringList, kSubjects>;
@@ -29,8 +31,11 @@ using HistoryLists = std::array<QStringList, kSubjects>;
 namespace journal_kind {
 inline const QString kNew = QStringLiteral("new");                // New: empty lists
 inline const QString kOpen = QStringLiteral("open");              // Open: the lists as the file held them
-inline const QString kRestored = QStringLiteral("restored");      // a kept copy became the generator
-inline const QString kContinued = QStringLiteral("continued");    // Save under a new name: follows another journal
+inline const QString kRestored = QStringLiteral("restored");      // a copy became the generator: its lists
+inline const QString kContinued = QStringLiteral("continued");    // older journals: Save under a new name
+inline const QString kClose = QStringLiteral("close");            // the generator closed: saved or not
+inline const QString kCut = QStringLiteral("cut");                // the line before was cut off while written
+inline const QString kAside = QStringLiteral("aside");            // another journal found here was kept beside
 inline const QString kStop = QStringLiteral("stop");              // STOP recorded a draw
 inline const QString kClear = QStringLiteral("clear");            // CLEAR emptied the lists
 inline const QString kReset = QStringLiteral("reset");            // RESET emptied the number displays
@@ -72,6 +77,12 @@ inline const QString kJoined = QStringLiteral("joined");          // layout A: t
 inline const QString kRepetition = QStringLiteral("repetition");  // cycle-end: "allowed" or "forbidden"
 inline const QString kTextsHash = QStringLiteral("sha256");       // questions: SHA-256 of the texts
 inline const QString kNames = QStringLiteral("names");            // class-list: the names, in order
+inline const QString kSource = QStringLiteral("source");          // restored: "crash" or "kept"
+inline const QString kCopyTime = QStringLiteral("copyTime");      // restored: when the copy was made
+inline const QString kDrawCounts = QStringLiteral("draws");       // restored: numbers per subject in the lists
+inline const QString kSaved = QStringLiteral("saved");            // close: whether the file holds the generator
+inline const QString kLength = QStringLiteral("length");          // cut: bytes of the cut line
+inline const QString kLineCount = QStringLiteral("lines");        // aside: lines of the journal set aside
 } // namespace journal_field
 
 inline const QByteArray kNoPreviousHash(64, '0');
@@ -100,6 +111,9 @@ QByteArray makeEntryLine(int number, const QDateTime &time, const QString &kind,
 // The entry of one line; nothing when the line is not a JSON object with the
 // four fields of every entry.
 std::optional<JournalEntry> parseEntryLine(QByteArrayView line);
+
+// Every line of `bytes` that is an entry, in order; lines that are not are passed over.
+QList<JournalEntry> entriesOf(QByteArrayView bytes);
 
 // A moment as the journal writes it: local time with its offset from UTC.
 QString journalTimeText(const QDateTime &moment);

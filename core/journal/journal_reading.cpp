@@ -1,6 +1,31 @@
 #include "journal/journal_reading.h"
 
+#include <algorithm>
+
 namespace kvz {
+
+namespace {
+
+// Whether `line`, which is no entry, is the beginning of entry `number` after
+// `previous` whose writing was cut off, and the line after it says so.
+bool isCutLine(QByteArrayView line, int number, const QByteArray &previous, QByteArrayView next)
+{
+    const QByteArray start = QByteArrayLiteral("{\"n\":") + QByteArray::number(number) + ',';
+    if (!line.startsWith(start) && !start.startsWith(line.toByteArray()))
+        return false;
+    const QByteArray prevKey = QByteArrayLiteral(",\"prev\":\"");
+    const qsizetype at = line.indexOf(prevKey);
+    if (at >= 0) {
+        const QByteArrayView given = line.sliced(at + prevKey.size()).first(
+            std::min<qsizetype>(previous.size(), line.size() - at - prevKey.size()));
+        if (!previous.startsWith(given))
+            return false;
+    }
+    const std::optional<JournalEntry> cut = parseEntryLine(next);
+    return cut && cut->kind == journal_kind::kCut && cut->number == number + 1 && cut->previous == entryHash(line);
+}
+
+} // namespace
 
 JournalReading readJournal(QByteArrayView bytes)
 {
@@ -33,6 +58,11 @@ JournalReading readJournal(QByteArrayView bytes)
         if (last && reading.endsTorn)
             return fail(ChainProblem::TornLastLine);
         const std::optional<JournalEntry> entry = parseEntryLine(lines.at(i));
+        if (!entry && !last && isCutLine(lines.at(i), lineNumber, previous, lines.at(i + 1))) {
+            reading.cutLines << lineNumber;
+            previous = entryHash(lines.at(i));
+            continue;
+        }
         if (!entry)
             return fail(ChainProblem::Unreadable);
         if (entry->number != lineNumber)

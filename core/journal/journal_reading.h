@@ -25,6 +25,7 @@ struct JournalReading
     int problemLine = 0;                // 1-based line of the problem
     QByteArray lastLine;                // the last line's bytes, whole or torn
     int lineCount = 0;                  // lines, a torn last line included
+    QList<int> cutLines;                // lines cut off while written, each set aside by the cut entry after it
 
     bool holds() const { return problem == ChainProblem::None; }
     // SHA-256 of the last line: the journal's fingerprint, and the next entry's prev.
@@ -34,7 +35,9 @@ struct JournalReading
 };
 
 // Reads a journal's bytes and checks the chain line by line, up to the first
-// line that does not hold. A torn last line is reported, never dropped.
+// line that does not hold. A torn last line is reported, never dropped. A line
+// that is not an entry holds only as a line cut off while it was written: it
+// begins as an entry in its place would, and a cut entry follows on it.
 JournalReading readJournal(QByteArrayView bytes);
 
 } // namespace kvz

@@ -113,13 +113,17 @@ JournalReplay replayJournal(const QList<JournalEntry> &entries)
         } else if (kind == journal_kind::kOpen || kind == journal_kind::kRestored
                    || kind == journal_kind::kContinued) {
             const HistoryLists given = listsFromJson(entry.fields.value(f::kLists).toArray());
-            if (i == 0) {
+            if (kind == journal_kind::kRestored) {
+                replay.restores << entry.number;
+            } else if (i == 0) {
                 replay.startsFromFile = kind == journal_kind::kOpen;
+                replay.fileListsKnown = replay.startsFromFile;
+                replay.fileLists = given;
             } else if (kind != journal_kind::kOpen) {
                 return fail(entry, journal_text::kReplayOnlyFirst);
             } else if (const auto difference = firstDifference(replay.lists, given)) {
                 // Draws after the last Save are gone when the generator was closed without saving.
-                if (replay.lastSave == 0 || firstDifference(replay.listsAtLastSave, given)) {
+                if (!replay.fileListsKnown || firstDifference(replay.fileLists, given)) {
                     return fail(entry, journal_text::kReplayOpenDiffered.arg(text::romanNumeral(difference->subject))
                                            .arg(difference->item));
                 }
@@ -135,8 +139,11 @@ JournalReplay replayJournal(const QList<JournalEntry> &entries)
             replay.listsAtLastSave = replay.lists;
             replay.drawsAtLastSave = replay.draws;
             replay.fileHashAtLastSave = entry.fields.value(f::kFileHash).toString().toLatin1();
+            replay.fileListsKnown = true;
+            replay.fileLists = replay.lists;
         }
-        // RESET, a cycle's end, question lists and the header leave the lists as they are.
+        // RESET, a cycle's end, question lists, the header, Close, a cut line and
+        // another journal set aside leave the lists as they are.
     }
     return replay;
 }

@@ -32,12 +32,18 @@ struct JournalReplay
     HistoryLists listsAtLastSave;
     int drawsAtLastSave = 0;
     QByteArray fileHashAtLastSave;
+    bool fileListsKnown = false;  // an Open of a file without journal or a Save told what the file holds
+    HistoryLists fileLists;       // the lists the file holds, as far as the journal knows
+    QList<int> restores;          // entries that brought a copy back
 };
 
 // Replays the entries. New and CLEAR empty the lists; Open, a restored copy and
-// a continued journal take the lists the entry names, and an Open that is not
-// the first entry must find them as the journal left them; every STOP adds what
-// its entry says it added, which must match the layout and the numbers drawn.
+// a continued journal take the lists the entry names. An Open that is not the
+// first entry must find them as the journal left them or as the file held them
+// (draws that were not saved are gone with the generator); a restore may come
+// anywhere and brings the copy's lists, which its entry gives whole. Every STOP
+// adds what its entry says it added, which must match the layout and the
+// numbers drawn.
 JournalReplay replayJournal(const QList<JournalEntry> &entries);
 
 } // namespace kvz

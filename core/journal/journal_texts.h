@@ -9,6 +9,8 @@ namespace kvz::journal_text {
 // Reasons a journal file could not be used.
 inline const QString kReasonNotWritten = QStringLiteral("Denník sa nepodarilo zapísať na disk.");
 inline const QString kReasonNotReadable = QStringLiteral("Denník sa nepodarilo prečítať.");
+inline const QString kReasonNoSpace = QStringLiteral("Na disku nie je miesto.");
+inline const QString kReasonNotRenamed = QStringLiteral("Denník sa nepodarilo premenovať.");
 
 // Checking a file (kvz --verify). %1 paths, numbers or texts as each says.
 inline const QString kVerifyFile = QStringLiteral("Overujem súbor generátora „%1“.");
@@ -27,6 +29,10 @@ inline const QString kChainUnreadable =
     QStringLiteral("Riadok %1 denníka nie je platný záznam: bol zmenený, poškodený alebo jeho zápis bol prerušený.");
 inline const QString kChainWrongNumber = QStringLiteral(
     "Záznam na riadku %1 nemá svoje poradové číslo: niektorý záznam bol vynechaný, pridaný alebo presunutý.");
+// %1 the cut line, %2 the entry after it.
+inline const QString kChainCut = QStringLiteral(
+    "Zápis riadku %1 bol prerušený (napríklad výpadkom prúdu); záznam %2 ho odložil bokom a reťaz pokračuje. "
+    "Nejde o zmenu denníka.");
 inline const QString kChainBroken =
     QStringLiteral("Záznam %1 nenadväzuje na záznam %2: jeden z nich bol po zápise zmenený.");
 
@@ -61,6 +67,12 @@ inline const QString kStartsFromFile = QStringLiteral(
     "Denník začína otvorením súboru, ktorý denník nemal: história pred ním nie je overená.");
 inline const QString kStartsFromBackup = QStringLiteral(
     "Denník začína obnovením generátora zo zálohy: história pred ním nie je overená.");
+// %1 the entry, %2 the copy's moment.
+inline const QString kRestoredFromCopy = QStringLiteral(
+    "Záznam %1: generátor bol obnovený zo zálohy z %2; história ďalej vychádza z nej a záznam ju uvádza celú.");
+// %1 the entry, %2 the path of the journal kept beside.
+inline const QString kJournalSetAside = QStringLiteral(
+    "Záznam %1: na mieste denníka bol iný denník; program ho ponechal vedľa ako „%2“.");
 // %1 the journal before, %2 its last fingerprint.
 inline const QString kContinues = QStringLiteral(
     "Denník nadväzuje na denník „%1“ s odtlačkom %2; históriu pred ním overí ten denník.");
@@ -126,5 +138,23 @@ inline const QString kStatusJournalMissing = QStringLiteral("Pozor: denník súb
 inline const QString kNotWritten = QStringLiteral(
     "Denník žrebovania sa nedá zapísať do súboru „%1“. Žrebovať môžete ďalej: generátor je v zálohe "
     "a denník sa zapíše celý pri najbližšom uložení, ak to miesto dovolí.");
+
+// Entries written nowhere yet wait in memory and in the copy for a restart.
+// %1 the journal's path, %2 how many entries wait.
+inline const QString kEntriesWaiting = QStringLiteral(
+    "Denník „%1“ sa nedá zapísať. Záznamy, ktoré čakajú v pamäti a v zálohe (počet: %2), sa zapíšu, "
+    "keď to disk dovolí.");
+// Open or a restore found the last line cut off. %1 the journal's path, %2 the line.
+inline const QString kCutLineRepaired = QStringLiteral(
+    "Posledný riadok denníka „%1“ (riadok %2) bol neúplný: jeho zápis bol prerušený, napríklad výpadkom prúdu. "
+    "Program ho ponechal na svojom mieste, pridal záznam, ktorý to hovorí, a denník pokračuje.");
+// The place of a journal held another one. %1 the journal's path, %2 where the other one is now.
+inline const QString kOtherJournalKept = QStringLiteral(
+    "Na mieste denníka „%1“ bol iný denník, nie ten, ktorý toto okno zapisuje. Nič sa nestratilo: ten druhý "
+    "zostal vedľa ako „%2“ a denník tohto generátora to zaznamenal.");
+// Setting the other journal aside failed. %1 the journal's path.
+inline const QString kOtherJournalInTheWay = QStringLiteral(
+    "Na mieste denníka „%1“ je iný denník a nedá sa odložiť nabok. Denník tohto generátora ostáva v pamäti "
+    "a v zálohe; uložte generátor pod iným menom.");
 
 } // namespace kvz::journal_text

@@ -55,6 +55,8 @@ JournalCheck checkAgainstJournal(const TGeneratorRecord &record, QByteArrayView 
         return check;
     }
     check.lines << tx::kChainHolds;
+    for (int line : reading.cutLines)
+        check.lines << tx::kChainCut.arg(line).arg(line + 1);
 
     const JournalReplay replay = replayJournal(reading.entries);
     if (!replay.holds) {
@@ -67,6 +69,16 @@ JournalCheck checkAgainstJournal(const TGeneratorRecord &record, QByteArrayView 
         check.lines << tx::kStartsFromFile;
     if (first.kind == journal_kind::kRestored)
         check.lines << tx::kStartsFromBackup;
+    for (const JournalEntry &entry : reading.entries) {
+        if (entry.kind == journal_kind::kRestored) {
+            const QDateTime copied = QDateTime::fromString(entry.fields.value(journal_field::kCopyTime).toString(),
+                                                           Qt::ISODateWithMs);
+            check.lines << tx::kRestoredFromCopy.arg(entry.number)
+                               .arg(slovakMomentText(copied.isValid() ? copied : entry.time));
+        } else if (entry.kind == journal_kind::kAside) {
+            check.lines << tx::kJournalSetAside.arg(entry.number).arg(entry.fields.value(journal_field::kFile).toString());
+        }
+    }
     if (first.kind == journal_kind::kContinued) {
         check.lines << tx::kContinues.arg(first.fields.value(journal_field::kFrom).toString(),
                                           groupedHash(first.fields.value(journal_field::kFromHash).toString().toLatin1()));
@@ -76,11 +88,14 @@ JournalCheck checkAgainstJournal(const TGeneratorRecord &record, QByteArrayView 
     const QByteArray fileHash = QCryptographicHash::hash(fileBytes, QCryptographicHash::Sha256).toHex();
     const bool savedAtAll = replay.lastSave > 0;
     if (savedAtAll && fileHash == replay.fileHashAtLastSave) {
-        const JournalEntry &save = reading.entries.at(replay.lastSave - 1);
-        check.lines << tx::kFileExact.arg(replay.lastSave).arg(slovakMomentText(save.time));
+        // Found by its number: a cut line has a number but no entry.
+        const auto save = std::find_if(reading.entries.cbegin(), reading.entries.cend(),
+                                       [&](const JournalEntry &e) { return e.number == replay.lastSave; });
+        check.lines << tx::kFileExact.arg(replay.lastSave).arg(slovakMomentText(save->time));
     } else if (savedAtAll && !firstDifference(replay.listsAtLastSave, inFile)) {
         check.lines << tx::kFileHistoryHolds.arg(replay.lastSave);
-    } else if (!firstDifference(replay.lists, inFile)) {
+    } else if (!firstDifference(replay.lists, inFile)
+               || (replay.fileListsKnown && !firstDifference(replay.fileLists, inFile))) {
         check.lines << tx::kFileHistoryHoldsUnsaved;
     } else {
         // The file should hold what the last Save wrote.

@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -20,6 +21,10 @@ namespace {
 // Everything written to `file` reaches the device.
 bool syncToDevice(QFile &file)
 {
+    if (JournalWriter::faults().flushFails) {
+        errno = ENOSPC;
+        return false;
+    }
     if (!file.flush())
         return false;
 #ifdef Q_OS_WIN
@@ -29,32 +34,62 @@ bool syncToDevice(QFile &file)
 #endif
 }
 
+// Writes all of `bytes`; false when the file took fewer.
+bool writeAll(QFile &file, QByteArrayView bytes)
+{
+    const qint64 limit = JournalWriter::faults().shortWriteAfter;
+    if (limit >= 0 && limit < bytes.size()) {
+        file.write(bytes.data(), limit);
+        file.flush();
+        errno = ENOSPC;
+        return false;
+    }
+    return file.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+QString reasonOf(int error)
+{
+    return error == ENOSPC ? journal_text::kReasonNoSpace : journal_text::kReasonNotWritten;
+}
+
 } // namespace
 
-bool JournalWriter::replace(const QString &path, const QByteArray &bytes)
+JournalWriteFaults &JournalWriter::faults()
+{
+    static JournalWriteFaults playing;
+    return playing;
+}
+
+bool JournalWriter::append(const QString &path, QByteArrayView bytes)
 {
     m_error.clear();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = journal_text::kReasonNotWritten;
-        return false;
-    }
-    return true;
-}
-
-bool JournalWriter::append(const QString &path, const QByteArray &bytes)
-{
-    m_error.clear();
+    const bool existed = QFileInfo::exists(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         m_error = journal_text::kReasonNotWritten;
         return false;
     }
     const qint64 before = file.size();
-    if (file.write(bytes) != bytes.size() || !syncToDevice(file)) {
-        file.resize(before);
-        m_error = journal_text::kReasonNotWritten;
+    errno = 0;
+    if (!writeAll(file, bytes) || !syncToDevice(file)) {
+        m_error = reasonOf(errno);
+        // What reached the file is taken back; what could not reach it is gone from the buffer.
+        file.close();
+        if (!existed && before == 0)
+            QFile::remove(path);
+        else
+            QFile::resize(path, before);
+        return false;
+    }
+    return true;
+}
+
+bool JournalWriter::rename(const QString &path, const QString &to)
+{
+    m_error.clear();
+    if (faults().renameFails || !QFile::rename(path, to)) {
+        m_error = journal_text::kReasonNotRenamed;
         return false;
     }
     return true;

@@ -37,6 +37,13 @@ inline const QString kNewGenerator = QStringLiteral("Nový generátor.");
 inline const QString kOpened = QStringLiteral("Otvorený súbor „%1“.");
 inline const QString kSaved = QStringLiteral("Uložené do súboru „%1“.");
 inline const QString kRestored = QStringLiteral("Generátor obnovený zo zálohy.");
+// %1 the copy's moment.
+inline const QString kRestoredFrom = QStringLiteral("Generátor obnovený zo zálohy z %1.");
+inline const QString kClosedSaved = QStringLiteral("Generátor zatvorený.");
+inline const QString kClosedUnsaved =
+    QStringLiteral("Generátor zatvorený bez uloženia.");
+inline const QString kCutLine =
+    QStringLiteral("Zápis jedného záznamu denníka bol prerušený (napríklad výpadkom prúdu).");
 inline const QString kContinued = QStringLiteral("Pokračovanie denníka „%1“.");
 inline const QString kNotRecorded = QStringLiteral("(rovnaké číslo ako naposledy, nezaznamenané)");
 inline const QString kNoDraws = QStringLiteral("Zatiaľ sa nežrebovalo.");

@@ -81,6 +81,8 @@ QByteArray copyBytes(const RecoveryCopy &copy)
         }
         const WindowExtras &e = copy.extras;
         out << e.classList << e.drawnCandidates << e.candidate << e.header << e.commands;
+        // Last, so that a copy of a program that knew no journal reads as one without it.
+        out << copy.journal.path << copy.journal.pending << qint64(copy.journal.onDisk) << copy.journal.waiting;
     }
     QByteArray bytes = kHeader.toByteArray() + payload;
     bytes += checksum(bytes);
@@ -125,6 +127,11 @@ CopyReadResult parseCopy(QByteArrayView bytes)
     if (!in.atEnd()) {
         WindowExtras &e = copy.extras;
         in >> e.classList >> e.drawnCandidates >> e.candidate >> e.header >> e.commands;
+    }
+    if (!in.atEnd()) {
+        qint64 onDisk = 0;
+        in >> copy.journal.path >> copy.journal.pending >> onDisk >> copy.journal.waiting;
+        copy.journal.onDisk = onDisk;
     }
     const QByteArray record = in.status() == QDataStream::Ok ? qUncompress(compressed) : QByteArray();
     if (record.size() != record_layout::kRecordSize || !in.atEnd()

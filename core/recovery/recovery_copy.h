@@ -2,6 +2,7 @@
 
 #include "app/generator_constants.h"
 #include "app/generator_state.h"
+#include "app/journal_carry.h"
 #include "files/generator_record.h"
 
 #include <QByteArray>
@@ -63,6 +64,9 @@ struct RecoveryCopy
     QDateTime savedAt;     // the moment of that Save (or of the opened file); invalid when none
     QDateTime written;     // when the copy was made
     WindowExtras extras;
+    // The draw journal the generator was writing, with its entries that wait
+    // for the disk; a restore continues it.
+    JournalCarry journal;
 
     // Drawn numbers per subject in use (1..count): numbers in the history,
     // "-" and "---" not counted.

@@ -6,6 +6,7 @@
 #include "app/window_view.h"
 #include "files/generator_file.h"
 #include "journal/journal_texts.h"
+#include "recovery/recovery_copy.h"
 #include "results/question_texts.h"
 
 #include <QCheckBox>
@@ -41,6 +42,9 @@ DrawJournal::DrawJournal(WindowView &window, const QString &folder, QObject *par
     , m_folder(folder)
     , m_keeper(folder)
 {
+    m_keeper.removeOldPending(QDateTime::currentDateTime());
+    m_retry.setInterval(kRetryMs);
+    connect(&m_retry, &QTimer::timeout, this, &DrawJournal::retry);
 }
 
 QString DrawJournal::defaultFolder()
@@ -61,11 +65,39 @@ HistoryLists DrawJournal::windowLists() const
 
 void DrawJournal::written(bool ok)
 {
-    if (ok || m_failureShown)
+    const QString notice = m_keeper.takeNotice();
+    if (!notice.isEmpty())
+        m_window.prompts().warning(&m_window.widget(), notice);
+    showWaiting();
+    if (ok)
+        return;
+    emit entriesWaiting();
+    if (m_failureShown)
         return;
     m_failureShown = true;
     m_window.prompts().warning(&m_window.widget(),
                                journal_text::kNotWritten.arg(QDir::toNativeSeparators(m_keeper.path())));
+}
+
+void DrawJournal::showWaiting()
+{
+    const int waiting = m_keeper.waitingCount();
+    if (waiting > 0)
+        m_retry.start();
+    else
+        m_retry.stop();
+    if (waiting == 0 && !m_waitingShown)
+        return;
+    m_waitingShown = waiting > 0;
+    emit waitingChanged(waiting > 0 ? journal_text::kEntriesWaiting.arg(QDir::toNativeSeparators(m_keeper.path()))
+                                          .arg(waiting)
+                                    : QString());
+}
+
+void DrawJournal::retry()
+{
+    m_keeper.writeWaiting();
+    showWaiting();
 }
 
 void DrawJournal::newGenerator()
@@ -75,11 +107,12 @@ void DrawJournal::newGenerator()
     written(m_keeper.startNew(QDateTime::currentDateTime()));
 }
 
-void DrawJournal::restored()
+void DrawJournal::restored(const RecoveryCopy &copy, bool afterCrash)
 {
     m_failureShown = false;
     m_repetitionAllowed = m_window.repetitionAllowed();
-    written(m_keeper.startRestored(windowLists(), QDateTime::currentDateTime()));
+    const RestoredCopy restored{afterCrash, copy.written, copy.fileName, copy.journal, copy.drawCounts()};
+    written(m_keeper.startRestored(restored, windowLists(), QDateTime::currentDateTime()));
 }
 
 void DrawJournal::opened(const QString &path, bool readOnly)
@@ -99,9 +132,11 @@ void DrawJournal::opened(const QString &path, bool readOnly)
     }
 }
 
-void DrawJournal::closed()
+void DrawJournal::closed(SaveOutcome outcome)
 {
-    m_keeper.end();
+    const bool saved = outcome == SaveOutcome::Unchanged || outcome == SaveOutcome::Written;
+    const bool kept = outcome == SaveOutcome::Declined || outcome == SaveOutcome::Cancelled;
+    written(m_keeper.close(saved, kept, QDateTime::currentDateTime()));
 }
 
 void DrawJournal::stopped(const QString &candidate, qint64 passes)

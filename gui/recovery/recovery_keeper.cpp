@@ -146,6 +146,7 @@ bool RecoveryKeeper::offer(const QString &id)
     if (m_window.prompts().question(parent, restoreQuestion(read.copy))) {
         const bool adopted = m_store.adopt(id);
         restore(read.copy);
+        emit restored(read.copy, true);
         m_window.setStatusText(2, read.copy.saved ? text::kStatusRestoredSaved : text::kStatusRestoredUnsaved);
         if (!adopted)
             writeCopy();   // the orphan stays where it is; this instance keeps its own copy
@@ -209,6 +210,8 @@ RecoveryCopy RecoveryKeeper::snapshot() const
     copy.savedAt = m_savedAt;
     copy.written = QDateTime::currentDateTime();
     copy.extras = m_window.extras();
+    if (m_journalSource)
+        copy.journal = m_journalSource();
     return copy;
 }
 
@@ -309,6 +312,7 @@ bool RecoveryKeeper::openKeptCopy(const std::function<bool()> &closeGenerator)
     // The title names the file the generator was last saved to, as the list did.
     if (read.copy.savedAt.isValid() && !copy.fileName.isEmpty())
         showFileInTitle(m_window.widget(), copy.fileName);
+    emit restored(read.copy, false);
     m_window.setStatusText(2, text::kStatusBackupOpened.arg(text::backupMomentText(copy.written)));
     keepNow();
     return true;

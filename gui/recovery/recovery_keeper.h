@@ -66,6 +66,8 @@ public:
     // follows the commands it is told about until the window hands it a source.
     void setChangedSource(std::function<bool()> changed) { m_changedSource = std::move(changed); }
     bool changed() const { return m_changedSource ? m_changedSource() : m_changed; }
+    // What the copy keeps of the draw journal: where it is and its entries that wait for the disk.
+    void setJournalSource(std::function<JournalCarry()> journal) { m_journalSource = std::move(journal); }
 
     RecoveryStore &store() { return m_store; }
     RecoveryWriter &writer() { return m_writer; }
@@ -78,6 +80,11 @@ public:
     // A copy that could not be written is tried again after this long, for as
     // long as it fails: the last draws reach the disk once it takes them.
     static constexpr int kRetryMs = 3000;
+
+signals:
+    // A copy became the window's generator: the copy for a restart after an
+    // unexpected end (`afterCrash`), or one kept for 14 days, as it was kept.
+    void restored(const kvz::RecoveryCopy &copy, bool afterCrash);
 
 private:
     void writeCopy();
@@ -101,6 +108,7 @@ private:
     bool m_changed = false;
     QDateTime m_savedAt;
     std::function<bool()> m_changedSource;
+    std::function<JournalCarry()> m_journalSource;
 };
 
 } // namespace kvz

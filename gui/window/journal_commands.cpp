@@ -55,6 +55,8 @@ void TForm1::startJournal(const QString &folder)
         connect(b, &QRadioButton::clicked, journal, &DrawJournal::repetitionClicked);
     m_files->onWritten = [journal](const QString &path, QByteArrayView bytes) { journal->saved(path, bytes); };
     m_questionTexts->onConfirmed = [journal](int k) { journal->questionsConfirmed(k); };
+    connect(journal, &DrawJournal::waitingChanged, this, &TForm1::setJournalWarning);
+    connectJournalToRecovery();
 }
 
 void TForm1::afterStop()

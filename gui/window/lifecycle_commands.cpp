@@ -118,8 +118,6 @@ void TForm1::MenuItem7Click()
     if (saved == SaveOutcome::Failed)
         return;
     endRecovery(saved);
-    if (m_journal)
-        m_journal->closed();
 
     Image2->show();
     showProgramInTitle(*this);
@@ -148,7 +146,5 @@ bool TForm1::ZatvorCentral()
         return false;   // the generator stays, and so does the program
     m_information->windows().closeAll();
     endRecovery(saved);
-    if (m_journal)
-        m_journal->closed();
     return true;
 }

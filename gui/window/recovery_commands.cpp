@@ -31,9 +31,8 @@ bool TForm1::startRecovery(const QString &folder)
         connect(b, &QAbstractButton::clicked, keeper, &RecoveryKeeper::keepSoon);
     keeper->setChangedSource([this] { return m_changes.isModified(); });
     connect(StudentEdit, &QLineEdit::textEdited, keeper, &RecoveryKeeper::keepSoon);
+    connectJournalToRecovery();
     const bool restored = m_recovery->start();
-    if (restored && m_journal)
-        m_journal->restored();
     if (restored)
         journalStarted(false);
     return restored;
@@ -80,10 +79,42 @@ void TForm1::endRecovery(SaveOutcome outcome)
     m_files->releaseFile();
     if (m_recovery)
         m_recovery->end(outcome);
+    if (m_journal)
+        m_journal->closed(outcome);
+}
+
+// Every restore reaches the journal, and every copy carries the journal's state.
+void TForm1::connectJournalToRecovery()
+{
+    if (!m_recovery || !m_journal)
+        return;
+    DrawJournal *journal = m_journal.get();
+    RecoveryKeeper *keeper = m_recovery.get();
+    connect(keeper, &RecoveryKeeper::restored, journal, &DrawJournal::restored);
+    connect(journal, &DrawJournal::entriesWaiting, keeper, &RecoveryKeeper::keepNow);
+    keeper->setJournalSource([journal] { return journal->carry(); });
 }
 
 void TForm1::setLastingWarning(const QString &text)
 {
+    m_recoveryWarning = text;
+    showLastingWarnings();
+}
+
+void TForm1::setJournalWarning(const QString &text)
+{
+    m_journalWarning = text;
+    showLastingWarnings();
+}
+
+void TForm1::showLastingWarnings()
+{
+    QStringList shown;
+    for (const QString &text : {m_recoveryWarning, m_journalWarning}) {
+        if (!text.isEmpty())
+            shown << text;
+    }
+    const QString text = shown.join(u' ');
     RecoveryWarning->setText(text);
     RecoveryWarning->setToolTip(text);
     RecoveryWarning->setVisible(!text.isEmpty());

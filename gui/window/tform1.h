@@ -243,8 +243,13 @@ private:
     kvz::WindowExtras extras() const override;
     void restoreExtras(const kvz::WindowExtras &extras) override;
 
-    // The generator was closed; see RecoveryKeeper::end(). Its file is no longer held.
+    // The generator was closed; see RecoveryKeeper::end(). Its file is no longer held,
+    // and its journal says how it ended.
     void endRecovery(kvz::SaveOutcome outcome);
+    void connectJournalToRecovery();
+    // The journal's entries wait for the disk; shown beside the copies' own warning.
+    void setJournalWarning(const QString &text);
+    void showLastingWarnings();
     // STOP recorded a draw: journal it for the candidate in the Študent field,
     // show the results, then the next name of the class list takes the field.
     void afterStop();
@@ -313,7 +318,9 @@ private:
     std::array<QAction *, 7> SpeedButtonAction{}; // their places on the tool bar
     QToolButton *PrintMenuButton = nullptr;       // the arrow beside "Tlač": every print-out
     std::array<QLabel *, 3> StatusPanel{};
-    QLabel *RecoveryWarning = nullptr;   // shown while copies for a restart cannot be written
+    QLabel *RecoveryWarning = nullptr;   // shown while copies for a restart or journal entries cannot be written
+    QString m_recoveryWarning;
+    QString m_journalWarning;
 
     QMenu *MenuItem1 = nullptr;    // "Súbor"
     QAction *MenuItem6 = nullptr;  // "Nový"

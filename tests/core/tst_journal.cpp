@@ -189,6 +189,14 @@ private slots:
     void fileAgainstJournal_data();
     void fileAgainstJournal();
     void twoSavesUnderTwoNames();
+    void restoreContinuesTheJournal_data();
+    void restoreContinuesTheJournal();
+    void writeFaultsKeepWhatWasThere_data();
+    void writeFaultsKeepWhatWasThere();
+    void anotherJournalIsKeptBeside_data();
+    void anotherJournalIsKeptBeside();
+    void reopenedAfterUnsavedDraws_data();
+    void reopenedAfterUnsavedDraws();
     void journalThatCannotBeWrittenGoesWholeWithSave();
     void openingChecksTheFile();
     void tornLineStaysAndTheChainGoesOn();
@@ -419,35 +427,215 @@ void TestJournal::twoSavesUnderTwoNames()
     Session session(pending);
     session.stop(false, {QStringLiteral("3")});
     QCOMPARE(QDir(pending).entryList(QDir::Files).size(), 1);   // kept in the program's folder before the first Save
+    const QByteArray beforeSave = fileBytes(session.keeper.path());
     const QString first = m_dir.filePath(QStringLiteral("exam.kvz"));
     session.save(first);
     QCOMPARE(QDir(pending).entryList(QDir::Files).size(), 0);
     QCOMPARE(session.keeper.path(), first + QStringLiteral(".dennik"));
+    // The draws before the first Save, with their times, lead the file's journal.
+    QVERIFY(fileBytes(journalPathFor(first)).startsWith(beforeSave));
     session.stop(false, {QStringLiteral("8")});
     session.save(first);
     session.stop(false, {QStringLiteral("1")});
-    const QByteArray firstLastHash = entryHash(linesOf(fileBytes(journalPathFor(first))).last());
+    const QByteArray firstJournal = fileBytes(journalPathFor(first));
 
+    // Another name: the new file's journal holds the whole history, and goes on.
     const QString second = m_dir.filePath(QStringLiteral("exam-oprava.kvz"));
     session.save(second);
     session.stop(false, {QStringLiteral("2")});
     session.save(second);
-
-    const QList<QByteArray> secondLines = linesOf(fileBytes(journalPathFor(second)));
-    const auto opening = parseEntryLine(secondLines.first());
-    QVERIFY(opening);
-    QCOMPARE(opening->kind, journal_kind::kContinued);
-    QCOMPARE(opening->fields.value(journal_field::kFrom).toString(), journalPathFor(first));
-    QCOMPARE(opening->fields.value(journal_field::kFromHash).toString().toLatin1(), firstLastHash);
-    QCOMPARE(opening->previous, kNoPreviousHash);
+    QCOMPARE(fileBytes(journalPathFor(first)), firstJournal);
+    QVERIFY(fileBytes(journalPathFor(second)).startsWith(firstJournal));
 
     const JournalCheck firstCheck = verifyGeneratorFile(first);
     QVERIFY2(firstCheck.holds, qPrintable(firstCheck.lines.join(u'\n')));
     QVERIFY(firstCheck.lines.join(u'\n').contains(QStringLiteral("ďalšie žrebovania")));
     const JournalCheck secondCheck = verifyGeneratorFile(second);
     QVERIFY2(secondCheck.holds, qPrintable(secondCheck.lines.join(u'\n')));
-    QVERIFY(secondCheck.lines.join(u'\n').contains(QStringLiteral("nadväzuje na denník")));
+    QVERIFY(secondCheck.lines.join(u'\n').contains(QStringLiteral("počet žrebovaní v ňom: 4")));
     QVERIFY(secondCheck.lines.join(u'\n').contains(QStringLiteral("presne ten")));
+}
+
+void TestJournal::restoreContinuesTheJournal_data()
+{
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("copy for a restart, naming its journal") << "crash";
+    QTest::newRow("kept copy naming only the file") << "kept";
+    QTest::newRow("copy for a restart of a generator never saved") << "never saved";
+    QTest::newRow("copy for a restart holding entries that waited") << "waiting";
+}
+
+void TestJournal::restoreContinuesTheJournal()
+{
+    QFETCH(QString, copy);
+    const QString pending = m_dir.filePath(QStringLiteral("pending-restore-%1").arg(copy).replace(u' ', u'-'));
+    const QString path = m_dir.filePath(QStringLiteral("restore-%1.kvz").arg(copy).replace(u' ', u'-'));
+    Session session(pending);
+    session.stop(false, {QStringLiteral("4"), QStringLiteral("9")}, QStringLiteral("Adam"));
+    if (copy != QLatin1String("never saved"))
+        session.save(path);
+    QVERIFY(session.keeper.recordHeader({QStringLiteral("Gymnázium"), {}, QStringLiteral("4.B"), {}, {}, {}},
+                                        session.tick()));
+    const QByteArray printedFingerprint = entryHash(linesOf(session.keeper.bytes()).last());
+    session.stop(false, {QStringLiteral("5"), QStringLiteral("17")}, QStringLiteral("Beáta"));
+    if (copy == QLatin1String("waiting")) {
+        JournalWriter::faults().flushFails = true;
+        session.keeper.recordReset(session.tick());
+        JournalWriter::faults() = {};
+        QCOMPARE(session.keeper.waitingCount(), 1);
+    }
+    const QByteArray beforeCrash = session.keeper.bytes();
+
+    // The program ends unexpectedly; the next one restores the copy.
+    RestoredCopy restored;
+    restored.afterCrash = copy != QLatin1String("kept");
+    restored.written = session.tick();
+    restored.fileName = copy == QLatin1String("never saved") ? QString() : path;
+    if (copy != QLatin1String("kept"))
+        restored.carry = session.keeper.carry();
+    restored.drawCounts = {2, 2};
+    JournalKeeper next(pending);
+    QVERIFY(next.startRestored(restored, session.lists, session.tick()));
+    QCOMPARE(next.path(), copy == QLatin1String("never saved") ? session.keeper.path() : journalPathFor(path));
+    QVERIFY(next.bytes().startsWith(beforeCrash));
+    QCOMPARE(fileBytes(next.path()), next.bytes());
+    const auto restoreEntry = parseEntryLine(linesOf(next.bytes()).last());
+    QVERIFY(restoreEntry);
+    QCOMPARE(restoreEntry->kind, journal_kind::kRestored);
+    QCOMPARE(restoreEntry->fields.value(journal_field::kSource).toString(),
+             restored.afterCrash ? QStringLiteral("crash") : QStringLiteral("kept"));
+
+    // Draws after the restore follow in the same chain, and Save keeps it whole.
+    session.keeper = std::move(next);
+    session.stop(false, {QStringLiteral("6"), QStringLiteral("2")}, QStringLiteral("Cyril"));
+    session.save(path);
+    QVERIFY(fileBytes(journalPathFor(path)).startsWith(beforeCrash));
+    const JournalCheck check = verifyGeneratorFile(path);
+    const QString said = check.lines.join(u'\n');
+    QVERIFY2(check.holds, qPrintable(said));
+    QVERIFY2(said.contains(groupedHash(printedFingerprint)), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("obnovený zo zálohy")), qPrintable(said));
+    const ExamProtocol protocol = examProtocolOf(session.keeper.entries());
+    QCOMPARE(protocol.draws, 3);
+}
+
+void TestJournal::writeFaultsKeepWhatWasThere_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a write cut short") << "short";
+    QTest::newRow("no space when flushed") << "flush";
+}
+
+void TestJournal::writeFaultsKeepWhatWasThere()
+{
+    QFETCH(QString, fault);
+    Session session(m_dir.filePath(QStringLiteral("pending-fault-%1").arg(fault)));
+    session.stop(false, {QStringLiteral("4"), QStringLiteral("9")});
+    const QString path = m_dir.filePath(QStringLiteral("fault-%1.kvz").arg(fault));
+    session.save(path);
+    const QByteArray before = fileBytes(journalPathFor(path));
+
+    JournalWriteFaults &faults = JournalWriter::faults();
+    if (fault == QLatin1String("short"))
+        faults.shortWriteAfter = 30;
+    else
+        faults.flushFails = true;
+    for (const QString &n : {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")}) {
+        StopRecord stop;
+        stop.count = 1;
+        stop.subjects[0] = {QStringLiteral("Predmet 1"), QStringLiteral("1"), QStringLiteral("30"), true, n, {}};
+        HistoryLists after = session.lists;
+        after[0] << n;
+        QVERIFY(!session.keeper.recordStop(stop, after, session.tick()));
+        session.lists = after;
+        QVERIFY(!session.keeper.errorString().isEmpty());
+        // Never less than it held, never half a line.
+        QCOMPARE(fileBytes(journalPathFor(path)), before);
+    }
+    QCOMPARE(session.keeper.waitingCount(), 3);
+    QCOMPARE(session.keeper.carry().waiting, session.keeper.bytes().mid(before.size()));
+    faults = {};
+
+    // Space again: the waiting entries go out in order with the next one.
+    QVERIFY(session.keeper.recordReset(session.tick()));
+    QCOMPARE(session.keeper.waitingCount(), 0);
+    QCOMPARE(fileBytes(journalPathFor(path)), session.keeper.bytes());
+    QCOMPARE(readJournal(session.keeper.bytes()).entries.size(), linesOf(before).size() + 4);
+}
+
+void TestJournal::anotherJournalIsKeptBeside_data()
+{
+    QTest::addColumn<bool>("renameFails");
+    QTest::newRow("set aside") << false;
+    QTest::newRow("rename refused") << true;
+}
+
+void TestJournal::anotherJournalIsKeptBeside()
+{
+    QFETCH(bool, renameFails);
+    const QString folder = m_dir.filePath(QStringLiteral("beside-%1").arg(renameFails));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("beside.kvz"));
+    // The place already holds a journal of another generator.
+    Session other(QDir(folder).filePath(QStringLiteral("pending-other")));
+    other.stop(false, {QStringLiteral("1")});
+    other.save(path);
+    const QByteArray othersJournal = fileBytes(journalPathFor(path));
+
+    Session session(QDir(folder).filePath(QStringLiteral("pending-this")));
+    session.stop(false, {QStringLiteral("2"), QStringLiteral("3")});
+    JournalWriter::faults().renameFails = renameFails;
+    const QByteArray bytes = encodeRecord(session.record()).bytes;
+    QVERIFY(writeGeneratorFile(path, bytes).ok);
+    const bool written = session.keeper.saved(path, bytes, session.lists, session.tick());
+    JournalWriter::faults() = {};
+    const QString notice = session.keeper.takeNotice();
+    QCOMPARE(written, !renameFails);
+    const QStringList beside = QDir(folder).entryList({QStringLiteral("beside.kvz.dennik.odlozeny-*")}, QDir::Files);
+    if (renameFails) {
+        QCOMPARE(fileBytes(journalPathFor(path)), othersJournal);   // untouched
+        QVERIFY(beside.isEmpty());
+        QVERIFY2(notice.contains(QStringLiteral("nedá sa odložiť")), qPrintable(notice));
+        QCOMPARE(session.keeper.waitingCount(), 3);
+        return;
+    }
+    QCOMPARE(beside.size(), 1);
+    QCOMPARE(fileBytes(QDir(folder).filePath(beside.first())), othersJournal);
+    QVERIFY2(notice.contains(beside.first()), qPrintable(notice));
+    const JournalCheck check = verifyGeneratorFile(path);
+    QVERIFY2(check.holds, qPrintable(check.lines.join(u'\n')));
+    QVERIFY(check.lines.join(u'\n').contains(QStringLiteral("ponechal vedľa")));
+}
+
+void TestJournal::reopenedAfterUnsavedDraws_data()
+{
+    QTest::addColumn<bool>("closeEntry");
+    QTest::newRow("closed with an entry") << true;
+    QTest::newRow("a journal from before close entries") << false;
+}
+
+void TestJournal::reopenedAfterUnsavedDraws()
+{
+    QFETCH(bool, closeEntry);
+    // A file that never had a journal, drawn on and closed without saving.
+    const QString path = m_dir.filePath(QStringLiteral("unsaved-%1.kvz").arg(closeEntry));
+    TGeneratorRecord record;
+    record.RADIOB2 = "4";
+    record.subject(1).history << "3";
+    const QByteArray bytes = encodeRecord(record).bytes;
+    QVERIFY(writeGeneratorFile(path, bytes).ok);
+    Session session(m_dir.filePath(QStringLiteral("pending-unsaved")));
+    session.lists = historyListsOf(record);
+    QVERIFY(session.keeper.startOpened(path, record, bytes, false, session.tick()));
+    session.stop(false, {QStringLiteral("7")});
+    if (closeEntry)
+        QVERIFY(session.keeper.close(false, true, session.tick()));
+
+    JournalKeeper again(m_dir.filePath(QStringLiteral("pending-unsaved")));
+    QVERIFY(again.startOpened(path, record, bytes, true, session.tick()));
+    QCOMPARE(again.warning(), QString());
+    const JournalCheck check = verifyGeneratorFile(path);
+    QVERIFY2(check.holds, qPrintable(check.lines.join(u'\n')));
 }
 
 void TestJournal::journalThatCannotBeWrittenGoesWholeWithSave()
@@ -513,21 +701,43 @@ void TestJournal::tornLineStaysAndTheChainGoesOn()
     const QString path = m_dir.filePath(QStringLiteral("torn.kvz"));
     const QByteArray bytes = session.save(path);
     const QByteArray whole = fileBytes(journalPathFor(path));
-    const QByteArray torn = whole + QByteArrayLiteral("{\"n\":4,\"time\":\"2026-06-14T08:0");
-    writeBytes(journalPathFor(path), torn);
+    const QByteArray cut = QByteArrayLiteral("{\"n\":4,\"time\":\"2026-06-14T08:0");
+    writeBytes(journalPathFor(path), whole + cut);   // a power cut inside an append
 
     JournalKeeper keeper(m_dir.filePath(QStringLiteral("pending-torn")));
-    keeper.startOpened(path, session.record(), bytes, true, QDateTime::currentDateTime());
-    QVERIFY2(keeper.warning().contains(QStringLiteral("neúplný")), qPrintable(keeper.warning()));
+    QVERIFY(keeper.startOpened(path, session.record(), bytes, true, QDateTime::currentDateTime()));
+    QCOMPARE(keeper.warning(), QString());   // no disagreement: the file is as saved
+    QVERIFY2(keeper.takeNotice().contains(QStringLiteral("neúplný")), "the user hears of the cut line");
+    const QByteArray repaired = fileBytes(journalPathFor(path));
+    QVERIFY(repaired.startsWith(whole + cut + '\n'));   // the cut bytes stay where they were
+    const JournalReading reading = readJournal(repaired);
+    QVERIFY(reading.holds());
+    QCOMPARE(reading.cutLines, QList<int>{4});
+    const auto setAside = parseEntryLine(linesOf(repaired).at(4));
+    QVERIFY(setAside);
+    QCOMPARE(setAside->kind, journal_kind::kCut);
+    QCOMPARE(setAside->previous, entryHash(cut));
+    // Saved after the cut line: the Save is found by its number.
+    Session later(m_dir.filePath(QStringLiteral("pending-torn")));
+    later.lists = session.lists;
+    later.keeper = std::move(keeper);
+    later.save(path);
+    const JournalCheck check = verifyGeneratorFile(path);
+    QVERIFY2(check.holds, qPrintable(check.lines.join(u'\n')));
+    QVERIFY(check.lines.join(u'\n').contains(QStringLiteral("Nejde o zmenu denníka")));
+    QVERIFY(check.lines.join(u'\n').contains(QStringLiteral("Súbor je presne ten, ktorý program uložil (záznam 7")));
+
+    // A line made unreadable and dressed up as a cut one is caught: it does not
+    // begin as the entry in its place would.
     const QByteArray after = fileBytes(journalPathFor(path));
-    QVERIFY(after.startsWith(torn + '\n'));   // the torn bytes stay where they were
-    const JournalReading reading = readJournal(after);
-    QCOMPARE(reading.problem, ChainProblem::Unreadable);
-    QCOMPARE(reading.problemLine, 4);
-    const auto next = parseEntryLine(linesOf(after).last());
-    QVERIFY(next);
-    QCOMPARE(next->number, 5);
-    QCOMPARE(next->previous, entryHash(torn.mid(whole.size())));
+    for (const QByteArray &line : {QByteArrayLiteral("{\"n\":4,\"time\":\"2026"), QByteArrayLiteral("{\"n\":9,\"time\":\"2026"),
+                                   QByteArrayLiteral("{\"n\":4,\"time\":\"x\",\"kind\":\"stop\",\"prev\":\"0000")}) {
+        QList<QByteArray> forged = linesOf(after).mid(0, 3);
+        forged << line;
+        forged << makeEntryLine(5, QDateTime::currentDateTime(), journal_kind::kCut, entryHash(line), {});
+        const bool genuine = line.startsWith("{\"n\":4,") && !line.contains("prev");
+        QCOMPARE(readJournal(joined(forged)).holds(), genuine);
+    }
 }
 
 void TestJournal::protocolTellsDrawsAndCycles()

@@ -5,6 +5,8 @@
 // followed by "STOPPED". It then waits to be killed.
 //
 // Usage: kvz_recovery_host FOLDER [FILE]
+// With KVZ_HOST_JOURNAL set, the window journals its draws, keeping the
+// journals of generators not saved yet in the folder it names.
 // FOLDER is named, not found: on Windows the data folder is the user's
 // AppData whatever the environment says.
 #include "window/tform1.h"
@@ -37,6 +39,8 @@ int main(int argc, char *argv[])
     const QStringList args = application.arguments();
     if (args.size() < 2)
         return 2;
+    if (qEnvironmentVariableIsSet("KVZ_HOST_JOURNAL"))
+        form.startJournal(qEnvironmentVariable("KVZ_HOST_JOURNAL"));
     form.startRecovery(args[1]);
 
     form.MenuItem6Click();   // New
