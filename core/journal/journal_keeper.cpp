@@ -1,5 +1,6 @@
 #include "journal/journal_keeper.h"
 
+#include "files/bounded_file.h"
 #include "journal/journal_reading.h"
 #include "journal/journal_texts.h"
 #include "journal/journal_verify.h"
@@ -86,15 +87,15 @@ bool JournalKeeper::startOpened(const QString &path, const TGeneratorRecord &rec
     m_warning.clear();
     m_journalMissing = false;
     const QString journalPath = journalPathFor(path);
-    QFile journal(journalPath);
+    const FileContent journal = readFileOfKind(journalPath, FileKind::Journal);
     QByteArray bytes;
     QString state = QStringLiteral("none");
-    if (journal.exists()) {
+    if (journal.refusal != FileRefusal::Missing) {
         state = QStringLiteral("found");
-        if (!journal.open(QIODevice::ReadOnly)) {
-            m_warning = journal_text::kVerifyJournalUnreadable.arg(QDir::toNativeSeparators(journalPath));
+        if (!journal.ok()) {
+            m_warning = journal_text::kVerifyJournalRefused.arg(QDir::toNativeSeparators(journalPath), journal.reason);
         } else {
-            bytes = journal.readAll();
+            bytes = journal.bytes;
             const JournalCheck check = checkAgainstJournal(record, fileBytes, bytes);
             if (!check.holds)
                 m_warning = journal_text::kOpenedNotMatching.arg(check.lines.last());

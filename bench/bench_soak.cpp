@@ -1,0 +1,107 @@
+// Resident memory of the real main window over a long exam day: ten subjects,
+// repetition forbidden, 300 START/STOP cycles, CLEAR, 300 more, CLEAR, with
+// the draw journal and the copy for a restart written as the program writes
+// them (into a scratch folder). The figure after each phase, both as the
+// system sees it and after the allocator has given its free pages back
+// (malloc_trim), so that what is kept tells from what is only not returned.
+// Target: less than 1 MiB more after the second CLEAR than after the first.
+#include "app/style_table.h"
+#include "journal/draw_journal.h"
+#include "window/tform1.h"
+#include "bench/support/process_figures.h"
+#include "bench/support/window_setup.h"
+#include "tests/support/scripted_prompts.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <malloc.h>
+
+using namespace kvz;
+using namespace kvz::bench;
+
+namespace {
+
+constexpr int kCycles = 300;
+constexpr int kSpinMilliseconds = 20;
+
+void settle()
+{
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void cycles(TForm1 &form, int count)
+{
+    for (int c = 0; c < count; ++c) {
+        QTimer::singleShot(kSpinMilliseconds, &form, [&form] { form.Button2Click(); });
+        form.Button1Click();
+        settle();
+    }
+}
+
+void clear(TForm1 &form, testing::ScriptedPrompts &prompts)
+{
+    prompts.answers << true;
+    form.Button3Click();
+    settle();
+}
+
+struct Figures
+{
+    double resident = 0;
+    double trimmed = 0;
+};
+
+Figures print(const char *phase, TForm1 &form)
+{
+    const QString journal = form.journal()->keeper().path();
+    Figures f;
+    f.resident = residentMiB();
+    malloc_trim(0);
+    f.trimmed = residentMiB();
+    std::printf("%-34s resident %7.2f MiB, after malloc_trim %7.2f MiB, journal %6.2f MiB\n", phase, f.resident,
+                f.trimmed, double(QFileInfo(journal).size()) / (1024 * 1024));
+    std::fflush(stdout);
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    useDesktopPlatform();
+    QApplication app(argc, argv);
+    style::installFontSubstitutions();
+    QTemporaryDir scratch;
+
+    TForm1 form;
+    auto scripted = std::make_unique<testing::ScriptedPrompts>();
+    testing::ScriptedPrompts &prompts = *scripted;
+    form.setPrompts(std::move(scripted));
+    showLikeTheProgram(form);
+    form.startJournal(scratch.filePath(QStringLiteral("dennik")));
+    form.startRecovery(scratch.filePath(QStringLiteral("obnova")));
+    openGenerator(form, kSubjects, true);
+
+    // A first short round, so that fonts, caches and pools are there before counting.
+    cycles(form, 20);
+    clear(form, prompts);
+    const Figures start = print("after 20 cycles and CLEAR", form);
+    cycles(form, kCycles);
+    print("after 300 cycles", form);
+    clear(form, prompts);
+    const Figures first = print("after CLEAR", form);
+    cycles(form, kCycles);
+    print("after 300 more cycles", form);
+    clear(form, prompts);
+    const Figures second = print("after the second CLEAR", form);
+    std::printf("growth over the day: resident %+.2f MiB, after malloc_trim %+.2f MiB (target < 1 MiB)\n",
+                second.resident - start.resident, second.trimmed - start.trimmed);
+    std::printf("growth from the first CLEAR to the second: resident %+.2f MiB, after malloc_trim %+.2f MiB\n",
+                second.resident - first.resident, second.trimmed - first.trimmed);
+    return 0;
+}
