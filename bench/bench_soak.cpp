@@ -3,8 +3,12 @@
 // the draw journal and the copy for a restart written as the program writes
 // them (into a scratch folder). The figure after each phase, both as the
 // system sees it and after the allocator has given its free pages back
-// (malloc_trim), so that what is kept tells from what is only not returned.
-// Target: less than 1 MiB more after the second CLEAR than after the first.
+// (malloc_trim), and the heap in use (mallinfo2), so that what is kept tells
+// from what is only not returned. Target: less than 1 MiB more after the
+// second CLEAR than after the first round. KVZ_SOAK_CYCLES sets the cycles of
+// a phase; the program ends without tearing the window down, so that a heap
+// profiler (heaptrack) lists what is still held at the end by where it was
+// allocated: compare a run of 20 cycles with one of 300.
 #include "app/style_table.h"
 #include "journal/draw_journal.h"
 #include "window/tform1.h"
@@ -18,13 +22,13 @@
 #include <QTimer>
 #include <cstdio>
 #include <malloc.h>
+#include <unistd.h>
 
 using namespace kvz;
 using namespace kvz::bench;
 
 namespace {
 
-constexpr int kCycles = 300;
 constexpr int kSpinMilliseconds = 20;
 
 void settle()
@@ -54,6 +58,7 @@ struct Figures
 {
     double resident = 0;
     double trimmed = 0;
+    double heap = 0;
 };
 
 Figures print(const char *phase, TForm1 &form)
@@ -63,8 +68,10 @@ Figures print(const char *phase, TForm1 &form)
     f.resident = residentMiB();
     malloc_trim(0);
     f.trimmed = residentMiB();
-    std::printf("%-34s resident %7.2f MiB, after malloc_trim %7.2f MiB, journal %6.2f MiB\n", phase, f.resident,
-                f.trimmed, double(QFileInfo(journal).size()) / (1024 * 1024));
+    const struct mallinfo2 heap = mallinfo2();
+    f.heap = double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+    std::printf("%-26s resident %7.2f MiB, after malloc_trim %7.2f MiB, heap in use %7.2f MiB, journal %5.2f MiB\n",
+                phase, f.resident, f.trimmed, f.heap, double(QFileInfo(journal).size()) / (1024 * 1024));
     std::fflush(stdout);
     return f;
 }
@@ -87,21 +94,27 @@ int main(int argc, char *argv[])
     form.startRecovery(scratch.filePath(QStringLiteral("obnova")));
     openGenerator(form, kSubjects, true);
 
+    const int count = qEnvironmentVariableIsSet("KVZ_SOAK_CYCLES") ? qEnvironmentVariableIntValue("KVZ_SOAK_CYCLES") : 300;
     // A first short round, so that fonts, caches and pools are there before counting.
     cycles(form, 20);
     clear(form, prompts);
-    const Figures start = print("after 20 cycles and CLEAR", form);
-    cycles(form, kCycles);
-    print("after 300 cycles", form);
+    const Figures start = print("20 cycles and CLEAR", form);
+    cycles(form, count);
+    print(qPrintable(QStringLiteral("%1 cycles").arg(count)), form);
     clear(form, prompts);
-    const Figures first = print("after CLEAR", form);
-    cycles(form, kCycles);
-    print("after 300 more cycles", form);
+    const Figures first = print("CLEAR", form);
+    cycles(form, count);
+    print(qPrintable(QStringLiteral("%1 more cycles").arg(count)), form);
     clear(form, prompts);
-    const Figures second = print("after the second CLEAR", form);
-    std::printf("growth over the day: resident %+.2f MiB, after malloc_trim %+.2f MiB (target < 1 MiB)\n",
-                second.resident - start.resident, second.trimmed - start.trimmed);
-    std::printf("growth from the first CLEAR to the second: resident %+.2f MiB, after malloc_trim %+.2f MiB\n",
-                second.resident - first.resident, second.trimmed - first.trimmed);
-    return 0;
+    const Figures second = print("the second CLEAR", form);
+    std::printf("growth over the day: resident %+.2f MiB, after malloc_trim %+.2f MiB, heap %+.2f MiB "
+                "(target < 1 MiB)\n",
+                second.resident - start.resident, second.trimmed - start.trimmed, second.heap - start.heap);
+    std::printf("growth from the first CLEAR to the second: resident %+.2f MiB, after malloc_trim %+.2f MiB, "
+                "heap %+.2f MiB\n",
+                second.resident - first.resident, second.trimmed - first.trimmed, second.heap - first.heap);
+    std::fflush(stdout);
+    scratch.remove();
+    _exit(0);   // what is held now is what a heap profiler lists
+
 }

@@ -18,6 +18,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 
 #include <cstdint>
 #include <cstdio>
@@ -48,7 +49,8 @@ QByteArray chained(const QByteArray &bytes)
         object.remove(QStringLiteral("n"));
         object.remove(QStringLiteral("time"));
         object.remove(QStringLiteral("prev"));
-        const QByteArray entry = makeEntryLine(++n, start.addSecs(n), kind, previous, object);
+        ++n;
+        const QByteArray entry = makeEntryLine(n, start.addSecs(n), kind, previous, object);
         previous = entryHash(entry);
         journal += entry + '\n';
     }
