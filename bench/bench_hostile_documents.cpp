@@ -9,8 +9,10 @@
 #include "tests/support/zip_writer.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,12 +83,19 @@ void measure(const char *what, const std::function<QByteArray()> &make)
     const pid_t child = fork();
     if (child == 0) {
         const QByteArray bytes = make();
+        // The peak counts from here: what making the document took is given back and forgotten.
+        malloc_trim(0);
+        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+        if (clearRefs.open(QIODevice::WriteOnly))
+            clearRefs.write("5");
+        clearRefs.close();
         const double residentBefore = residentMiB();
         const double start = wallSeconds();
         const QuestionFile file = decodeQuestionFile(bytes);
         const double seconds = wallSeconds() - start;
-        std::printf("%-44s %7.0f bytes  %-9s %7.3f s  peak %6.1f MiB (%.1f MiB before)\n", what,
-                    double(bytes.size()), problemName(file.problem), seconds, peakRssMiB(), residentBefore);
+        std::printf("%-44s %6.0f bytes  %-9s %6.3f s  peak %5.1f MiB, %+5.1f MiB while reading\n", what,
+                    double(bytes.size()), problemName(file.problem), seconds, peakRssMiB(),
+                    peakRssMiB() - residentBefore);
         std::fflush(stdout);
         _exit(0);
     }

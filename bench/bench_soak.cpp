@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <malloc.h>
@@ -64,6 +65,8 @@ struct Figures
 Figures print(const char *phase, TForm1 &form)
 {
     const QString journal = form.journal()->keeper().path();
+    // The copy for a restart is written on a thread of its own: its buffers are not what stays.
+    QTest::qWait(3000);
     Figures f;
     f.resident = residentMiB();
     malloc_trim(0);

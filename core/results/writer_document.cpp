@@ -32,7 +32,11 @@ void readListStyles(const QByteArray &xmlBytes, ListStyles &styles)
     QXmlStreamReader &xml = part.reader();
     QString style;
     while (!part.atEnd()) {
-        if (part.readNext() != QXmlStreamReader::StartElement || xml.namespaceUri() != kTextNamespace)
+        if (part.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.namespaceUri() == kOfficeNamespace && xml.name() == u"body")
+            break;   // the styles come before the text
+        if (xml.namespaceUri() != kTextNamespace)
             continue;
         const QStringView name = xml.name();
         if (name == u"list-style") {
