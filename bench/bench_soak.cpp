@@ -17,6 +17,7 @@
 #include "tests/support/scripted_prompts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,12 @@ Figures print(const char *phase, TForm1 &form)
     f.resident = residentMiB();
     malloc_trim(0);
     f.trimmed = residentMiB();
+    // KVZ_SOAK_SMAPS=<prefix> keeps the memory map of each phase, to see which mapping grows.
+    if (qEnvironmentVariableIsSet("KVZ_SOAK_SMAPS")) {
+        static int phaseNumber = 0;
+        QFile::copy(QStringLiteral("/proc/self/smaps"),
+                    qEnvironmentVariable("KVZ_SOAK_SMAPS") + QString::number(++phaseNumber));
+    }
     const struct mallinfo2 heap = mallinfo2();
     f.heap = double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
     std::printf("%-26s resident %7.2f MiB, after malloc_trim %7.2f MiB, heap in use %7.2f MiB, journal %5.2f MiB\n",
