@@ -75,8 +75,10 @@ Figures print(const char *phase, TForm1 &form)
     // KVZ_SOAK_SMAPS=<prefix> keeps the memory map of each phase, to see which mapping grows.
     if (qEnvironmentVariableIsSet("KVZ_SOAK_SMAPS")) {
         static int phaseNumber = 0;
-        QFile::copy(QStringLiteral("/proc/self/smaps"),
-                    qEnvironmentVariable("KVZ_SOAK_SMAPS") + QString::number(++phaseNumber));
+        QFile map(QStringLiteral("/proc/self/smaps"));
+        QFile kept(qEnvironmentVariable("KVZ_SOAK_SMAPS") + QString::number(++phaseNumber));
+        if (map.open(QIODevice::ReadOnly) && kept.open(QIODevice::WriteOnly))
+            kept.write(map.readAll());
     }
     const struct mallinfo2 heap = mallinfo2();
     f.heap = double(heap.uordblks + heap.hblkhd) / (1024 * 1024);
