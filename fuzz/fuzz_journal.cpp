@@ -91,7 +91,8 @@ void check(const QByteArray &journal)
                 fail("a pick of a subject the program does not have");
         }
     }
-    const JournalCheck verified = checkAgainstJournal(TGeneratorRecord(), QByteArray(), journal);
+    static const TGeneratorRecord emptyRecord;   // a record is large: made once
+    const JournalCheck verified = checkAgainstJournal(emptyRecord, QByteArray(), journal);
     if (verified.lines.isEmpty())
         fail("a check that says nothing");
 }
