@@ -27,17 +27,32 @@ double wallSeconds()
     return clockSeconds(CLOCK_MONOTONIC);
 }
 
-double peakRssMiB()
+namespace {
+
+// A "Vm...:" figure of /proc/self/status in MiB.
+double statusMiB(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         qFatal("cannot read /proc/self/status");
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     }
-    qFatal("no VmHWM in /proc/self/status");
+    qFatal("no %s in /proc/self/status", field.constData());
     return 0;
+}
+
+} // namespace
+
+double peakRssMiB()
+{
+    return statusMiB("VmHWM:");
+}
+
+double residentMiB()
+{
+    return statusMiB("VmRSS:");
 }
 
 double median(QList<double> values)

@@ -10,6 +10,7 @@ namespace kvz::bench {
 double processCpuSeconds();   // user + system time of all threads so far
 double wallSeconds();         // monotonic clock
 double peakRssMiB();          // VmHWM of this process
+double residentMiB();         // VmRSS of this process now
 double median(QList<double> values);
 // "median [min-max]" with `decimals` places.
 QString medianAndRange(const QList<double> &values, int decimals);

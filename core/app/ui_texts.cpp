@@ -6,6 +6,8 @@ QString romanNumeral(int k)
 {
     static const char *const numerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
     Q_ASSERT(k >= 1 && k <= 10);
+    if (k < 1 || k > 10)
+        return QString::number(k);   // never read outside the table, whatever a caller was given
     return QString::fromLatin1(numerals[k - 1]);
 }
 

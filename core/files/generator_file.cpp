@@ -1,5 +1,6 @@
 #include "files/generator_file.h"
 
+#include "files/bounded_file.h"
 #include "files/file_problem.h"
 #include "files/file_texts.h"
 #include "files/record_codec.h"
@@ -10,16 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QScopeGuard>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace kvz {
 
@@ -64,65 +57,18 @@ FileProblem writeFailure(const QSaveFile &file, const QFileInfo &target, qint64 
 
 // ---- reading
 
-QString notAFileReason(const QFileInfo &info)
+// The generator's own words for a file that is no generator file at all.
+QString notAFileReason(const RegularFile &file)
 {
-    if (!info.exists())
-        return text::kReasonMissing;
-    if (info.isDir())
+    switch (file.refusal()) {
+    case FileRefusal::Folder:
         return text::kReasonFolder;
-    if (!info.isFile())
+    case FileRefusal::NotRegular:
+    case FileRefusal::LinkNotRegular:
         return text::kReasonNotRegular;
-    return {};
-}
-
-QString openFailureReason(int error)
-{
-    switch (error) {
-    case ENOENT:
-        return text::kReasonMissing;
-    case EACCES:
-    case EPERM:
-        return text::kReasonReadDenied;
     default:
-        return readProblemReason(error, qt_error_string(error));
+        return file.reason(FileKind::GeneratorFile);
     }
-}
-
-// A descriptor for reading, or -1 with errno set. Windows takes the name in
-// UTF-16, so that any letter in it works, and has no pipes or devices behind
-// ordinary names to be waited for.
-int openForReading(const QString &path)
-{
-#ifdef Q_OS_WIN
-    const QString native = QDir::toNativeSeparators(path);
-    return ::_wopen(reinterpret_cast<const wchar_t *>(native.utf16()), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-#else
-    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-#endif
-}
-
-// The size of the open file, or -1 when it is no regular file.
-qint64 regularFileSize(int fd)
-{
-#ifdef Q_OS_WIN
-    struct _stat64 status {};
-    if (::_fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG)
-        return -1;
-#else
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return -1;
-#endif
-    return status.st_size;
-}
-
-void closeDescriptor(int fd)
-{
-#ifdef Q_OS_WIN
-    ::_close(fd);
-#else
-    ::close(fd);
-#endif
 }
 
 QString sizeReason(qint64 size)
@@ -210,30 +156,13 @@ FileWriteResult writeFileWhole(const QString &path, QByteArrayView bytes)
 FileReadResult readGeneratorFile(const QString &path)
 {
     FileReadResult result;
-    // Looked at before it is opened: opening a pipe waits for a writer, and a
-    // device never ends.
-    result.reason = notAFileReason(QFileInfo(path));
-    if (!result.reason.isEmpty())
-        return result;
-
-    // Whatever took the file's place since is not waited for either.
-    const int fd = openForReading(path);
-    if (fd < 0) {
-        const int error = errno;
-        result.reason = heldOpenElsewhere(path) ? text::kReasonHeldOpenRead : openFailureReason(error);
+    RegularFile opened(path);
+    if (!opened.isOpen()) {
+        result.reason = heldOpenElsewhere(path) ? text::kReasonHeldOpenRead : notAFileReason(opened);
         return result;
     }
-    const auto closeFile = qScopeGuard([fd] { closeDescriptor(fd); });
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        result.reason = readProblemReason(0, file.errorString());
-        return result;
-    }
-    const qint64 size = regularFileSize(fd);
-    if (size < 0) {
-        result.reason = text::kReasonNotRegular;
-        return result;
-    }
+    QFile &file = opened.file();
+    const qint64 size = opened.size();
     result.reason = sizeReason(size);
     if (!result.reason.isEmpty())
         return result;

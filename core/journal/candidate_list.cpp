@@ -1,9 +1,6 @@
 #include "journal/candidate_list.h"
 
-#include "app/windows_1250.h"
-
 #include <QJsonArray>
-#include <QStringDecoder>
 
 namespace kvz {
 
@@ -16,19 +13,6 @@ QStringList classListNames(const QString &text)
             names << name;
     }
     return names;
-}
-
-QString decodeClassListFile(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
-    // Else what Notepad on a Slovak Windows writes; a byte that code page
-    // leaves empty keeps its Latin-1 letter.
-    if (const auto windows = decodeWindows1250(bytes))
-        return *windows;
-    return QString::fromLatin1(bytes);
 }
 
 QString nextCandidate(const QStringList &names, const QString &current, const QStringList &drawn)

@@ -2,7 +2,6 @@
 
 #include "journal/journal_entry.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,11 +13,6 @@ namespace kvz {
 // The names of a pasted or read text, one a line; blanks around a name and
 // empty lines are left out.
 QStringList classListNames(const QString &text);
-
-// A text file's bytes as text: UTF-8 (with or without its mark) when they are
-// valid UTF-8, otherwise the Central European Windows code page that older
-// Slovak files use.
-QString decodeClassListFile(const QByteArray &bytes);
 
 // The name offered after `current`: the first one after it that was not
 // drawn yet, then the first one before it that was not (a candidate passed

@@ -150,6 +150,8 @@ ExamProtocol examProtocolOf(const QList<JournalEntry> &entries)
             for (const QJsonValue &value : entry.fields.value(f::kSubjectsField).toArray()) {
                 const QJsonObject s = value.toObject();
                 const int k = s.value(f::kSubject).toInt();
+                if (k < 1 || k > kSubjects)
+                    continue;   // never in an entry the chain let through
                 const QString name = subjectLabel(k, s.value(f::kName).toString());
                 const QJsonArray items = s.value(f::kItems).toArray();
                 if (items.contains(QStringLiteral("---")))

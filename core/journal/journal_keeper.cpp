@@ -1,5 +1,6 @@
 #include "journal/journal_keeper.h"
 
+#include "files/bounded_file.h"
 #include "journal/journal_reading.h"
 #include "journal/journal_texts.h"
 #include "journal/journal_verify.h"
@@ -24,21 +25,21 @@ struct DiskJournal
 {
     bool exists = false;
     bool readable = false;
+    QString reason;   // why it is not readable
     QByteArray bytes;
 };
 
 DiskJournal readDiskJournal(const QString &path)
 {
+    // Bounded like every reader: a pipe, a device or a huge file at the
+    // journal's place is refused at once, never read.
+    FileContent content = readFileOfKind(path, FileKind::Journal);
     DiskJournal disk;
-    QFile file(path);
-    disk.exists = file.exists();
-    if (!disk.exists) {
-        disk.readable = true;
-        return disk;
-    }
-    disk.readable = file.open(QIODevice::ReadOnly);
-    if (disk.readable)
-        disk.bytes = file.readAll();
+    disk.exists = content.refusal != FileRefusal::Missing;
+    disk.readable = !disk.exists || content.ok();
+    disk.reason = content.reason;
+    if (content.ok())
+        disk.bytes = std::move(content.bytes);
     return disk;
 }
 
@@ -230,7 +231,7 @@ bool JournalKeeper::startOpened(const QString &path, const TGeneratorRecord &rec
     if (disk.exists) {
         state = QStringLiteral("found");
         if (!disk.readable) {
-            m_warning = journal_text::kVerifyJournalUnreadable.arg(QDir::toNativeSeparators(journalPath));
+            m_warning = journal_text::kVerifyJournalRefused.arg(QDir::toNativeSeparators(journalPath), disk.reason);
         } else {
             // A cut last line is no disagreement: what comes before it is checked.
             const QByteArray whole = disk.bytes.endsWith('\n') ? disk.bytes

@@ -1,5 +1,7 @@
 #include "journal/journal_reading.h"
 
+#include "journal/entry_check.h"
+
 #include <algorithm>
 
 namespace kvz {
@@ -69,6 +71,9 @@ JournalReading readJournal(QByteArrayView bytes)
             return fail(ChainProblem::WrongNumber);
         if (entry->previous != previous)
             return fail(ChainProblem::BrokenChain);
+        reading.entryProblem = entryFieldsProblem(*entry);
+        if (!reading.entryProblem.isEmpty())
+            return fail(ChainProblem::InvalidEntry);
         previous = entryHash(lines.at(i));
         reading.entries.append(*entry);
     }

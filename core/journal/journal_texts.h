@@ -18,6 +18,8 @@ inline const QString kVerifyFileUnreadable = QStringLiteral("Súbor generátora 
 inline const QString kVerifyJournalMissing =
     QStringLiteral("Denník „%1“ sa nenašiel. Bez neho sa história súboru overiť nedá.");
 inline const QString kVerifyJournalUnreadable = QStringLiteral("Denník „%1“ sa nedá prečítať.");
+// %1 the journal's path, %2 why (a reason of files/read_texts.h).
+inline const QString kVerifyJournalRefused = QStringLiteral("Denník „%1“ sa nedá prečítať: %2");
 inline const QString kVerifyJournal = QStringLiteral("Denník „%1“, počet záznamov: %2.");
 inline const QString kChainHolds =
     QStringLiteral("Reťaz záznamov je neporušená: každý záznam nadväzuje na predchádzajúci.");
@@ -35,6 +37,19 @@ inline const QString kChainCut = QStringLiteral(
     "Nejde o zmenu denníka.");
 inline const QString kChainBroken =
     QStringLiteral("Záznam %1 nenadväzuje na záznam %2: jeden z nich bol po zápise zmenený.");
+// %1 the line, %2 one of the kEntry... texts below.
+inline const QString kChainInvalidEntry = QStringLiteral(
+    "Záznam na riadku %1 nie je platný, %2 Program ho ani nasledujúce záznamy nepoužil.");
+inline const QString kEntryBadField = QStringLiteral("niektorý jeho údaj nemá tvar, aký mu zapisuje program.");
+inline const QString kEntryBadLists = QStringLiteral("história predmetov v ňom nemá tvar, aký jej zapisuje program.");
+inline const QString kEntryBadSubjects =
+    QStringLiteral("jeho zoznam predmetov nezodpovedá počtu predmetov alebo ich poradiu.");
+// %1 the subject as the entry gives it.
+inline const QString kEntryBadSubject = QStringLiteral("uvádza predmet „%1“, program má predmety 1 až 10.");
+// %1 the count as the entry gives it.
+inline const QString kEntryBadCount = QStringLiteral("uvádza počet „%1“, ktorý nemôže byť.");
+// %1 the number, %2 the subject's Roman numeral.
+inline const QString kEntryBadNumber = QStringLiteral("číslo „%1“ predmetu %2. nie je z jeho rozsahu.");
 
 inline const QString kReplayHolds = QStringLiteral("Denník sa dá prehrať, počet žrebovaní v ňom: %1.");
 // %1 the entry, %2 one of the kReplay... texts below.

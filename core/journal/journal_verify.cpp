@@ -2,11 +2,11 @@
 
 #include "app/date_time_text.h"
 #include "app/ui_texts.h"
+#include "files/bounded_file.h"
 #include "files/generator_file.h"
 #include "journal/journal_texts.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 
 #include <algorithm>
 
@@ -29,6 +29,8 @@ QString chainProblemText(const JournalReading &reading)
         return tx::kChainWrongNumber.arg(reading.problemLine);
     case ChainProblem::BrokenChain:
         return tx::kChainBroken.arg(reading.problemLine).arg(reading.problemLine - 1);
+    case ChainProblem::InvalidEntry:
+        return tx::kChainInvalidEntry.arg(reading.problemLine).arg(reading.entryProblem);
     }
     return {};
 }
@@ -219,25 +221,29 @@ JournalCheck verifyGeneratorFile(const QString &path, const QString &fingerprint
         check.lines << tx::kVerifyFileUnreadable.arg(read.reason);
         return check;
     }
-    QFile file(path);
-    const QByteArray fileBytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const FileContent file = readFileOfKind(path, FileKind::GeneratorFile);
+    if (!file.ok()) {
+        check.lines << tx::kVerifyFileUnreadable.arg(file.reason);
+        return check;
+    }
 
     const QString journalPath = journalPathFor(path);
-    QFile journal(journalPath);
-    if (!journal.exists()) {
+    const FileContent journal = readFileOfKind(journalPath, FileKind::Journal);
+    if (journal.refusal == FileRefusal::Missing) {
         check.lines << tx::kVerifyJournalMissing.arg(journalPath);
         return check;
     }
-    if (!journal.open(QIODevice::ReadOnly)) {
-        check.lines << tx::kVerifyJournalUnreadable.arg(journalPath);
+    if (!journal.ok()) {
+        check.lines << tx::kVerifyJournalRefused.arg(journalPath, journal.reason);
         return check;
     }
-    const QByteArray journalBytes = journal.readAll();
-    const JournalReading reading = readJournal(journalBytes);
+    const QByteArray &journalBytes = journal.bytes;
+    const QByteArray &fileBytes = file.bytes;
+    const qsizetype lines = journalBytes.count('\n') + (journalBytes.endsWith('\n') || journalBytes.isEmpty() ? 0 : 1);
     check = checkAgainstJournal(read.record, fileBytes, journalBytes);
-    check.lines.prepend(tx::kVerifyJournal.arg(journalPath).arg(reading.lineCount));
+    check.lines.prepend(tx::kVerifyJournal.arg(journalPath).arg(lines));
     if (!fingerprint.isNull()) {
-        const FingerprintMatch match = findFingerprint(reading, fingerprint);
+        const FingerprintMatch match = findFingerprint(readJournal(journalBytes), fingerprint);
         check.lines << match.lines;
         check.fingerprintFound = match.found;
     }

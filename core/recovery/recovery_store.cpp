@@ -1,5 +1,6 @@
 #include "recovery/recovery_store.h"
 
+#include "files/bounded_file.h"
 #include "files/generator_file_lock.h"
 #include "recovery/recovery_texts.h"
 
@@ -8,17 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
-
-#include <cerrno>
-#ifndef Q_OS_WIN
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace kvz {
 
@@ -28,8 +21,6 @@ const QString kIdPrefix = QStringLiteral("obnova-");
 const QString kCopySuffix = QStringLiteral(".zaloha");
 const QString kKeptFolder = QStringLiteral("zalohy");
 const QString kAsideFolder = QStringLiteral("odlozene");
-// Far above any copy: ten histories of thousands of items and every question text.
-constexpr qint64 kLargestCopy = 256 * 1024 * 1024;
 
 // The id of a file of the folder: its name up to the first dot.
 QString idOfFile(const QString &name)
@@ -51,33 +42,6 @@ QString uniqueStamp()
            + QStringLiteral("-%1-%2").arg(QCoreApplication::applicationPid()).arg(++serial);
 }
 
-std::optional<QByteArray> readPlainFile(const QString &path, qint64 largest)
-{
-    if (!isPlainFile(QFileInfo(path)))
-        return std::nullopt;
-#ifdef Q_OS_WIN
-    // No pipe or device hides behind an ordinary name here, and links were refused above.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largest)
-        return std::nullopt;
-#else
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return std::nullopt;
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > largest)
-        return std::nullopt;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return std::nullopt;
-#endif
-    QByteArray bytes = file.read(largest + 1);
-    if (bytes.size() > largest || file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 CopyReadResult readCopyFile(const QString &path)
 {
     const QFileInfo info(path);
@@ -86,13 +50,13 @@ CopyReadResult readCopyFile(const QString &path)
         missing.reason = text::kReasonCopyMissing;
         return missing;
     }
-    const auto bytes = readPlainFile(path, kLargestCopy);
-    if (!bytes) {
-        CopyReadResult refused;
-        refused.reason = text::kReasonCopyNotPlain;
+    CopyReadResult refused;
+    refused.reason = text::kReasonCopyNotPlain;
+    // A link in the program's own folder is no copy it made.
+    if (!isPlainFile(info))
         return refused;
-    }
-    return parseCopy(*bytes);
+    const FileContent content = readFileOfKind(path, FileKind::RecoveryCopy);
+    return content.ok() ? parseCopy(content.bytes) : refused;
 }
 
 std::unique_ptr<QLockFile> tryLockPlain(const QString &path)

@@ -110,9 +110,6 @@ private:
 QString uniqueStamp();
 // Reads a copy file: only a plain file, never waiting for a writer.
 CopyReadResult readCopyFile(const QString &path);
-// The whole content of a plain file of at most `largest` bytes, never waiting
-// for a writer; nothing for anything else.
-std::optional<QByteArray> readPlainFile(const QString &path, qint64 largest);
 // A lock at `path`, taken at once or not at all. Something at `path` that is not
 // a plain file (a folder too) is removed first (or, when it cannot be, no lock is
 // taken), so a pipe or a device there never blocks. The lock is never stale by its age.

@@ -1,5 +1,6 @@
 #include "recovery/rewrite_backups.h"
 
+#include "files/bounded_file.h"
 #include "recovery/recovery_store.h"
 
 #include <QCryptographicHash>
@@ -15,8 +16,6 @@ namespace {
 
 constexpr QByteArrayView kHeader = "KVZ-PREPIS 1\n";
 const QString kPrefix = QStringLiteral("prepis-");
-// A generator file holds a few records; anything far larger is not kept.
-constexpr qint64 kLargestContent = 128 * 1024 * 1024;
 
 QByteArray checksum(QByteArrayView bytes)
 {
@@ -75,14 +74,14 @@ RewriteBackups::~RewriteBackups() = default;
 
 bool RewriteBackups::keepOldContent(const QString &path, QByteArrayView newContent)
 {
-    const auto old = readPlainFile(path, kLargestContent);
-    if (!old || !QDir().mkpath(m_folder))
+    const FileContent old = readFileOfKind(path, FileKind::GeneratorFile);
+    if (!old.ok() || !QDir().mkpath(m_folder))
         return false;
     const QString backupPath = m_folder + u'/' + kPrefix + uniqueStamp() + QStringLiteral(".zaloha");
     auto lock = tryLockPlain(lockPathOf(backupPath));
     if (!lock)
         return false;
-    const Backup backup{QFileInfo(path).absoluteFilePath(), QDateTime::currentDateTime(), checksum(newContent), *old};
+    const Backup backup{QFileInfo(path).absoluteFilePath(), QDateTime::currentDateTime(), checksum(newContent), old.bytes};
     if (!writeFileWhole(backupPath, backupBytes(backup)).ok)
         return false;
     m_running[backup.target] = {backupPath, std::move(lock)};
@@ -107,14 +106,14 @@ QList<RewriteBackups::Interrupted> RewriteBackups::claimInterrupted()
         auto lock = tryLockPlain(lockPathOf(backupPath));
         if (!lock)
             continue;   // its rewrite is running
-        const auto bytes = readPlainFile(backupPath, 2 * kLargestContent);
-        const auto backup = bytes ? parseBackup(*bytes) : std::nullopt;
+        const FileContent bytes = readFileOfKind(backupPath, FileKind::RecoveryCopy);
+        const auto backup = bytes.ok() ? parseBackup(bytes.bytes) : std::nullopt;
         if (!backup) {
             QFile::remove(backupPath);   // cut off before the file was touched
             continue;
         }
-        const auto now = readPlainFile(backup->target, kLargestContent);
-        if (now && (checksum(*now) == backup->newChecksum || *now == backup->oldContent)) {
+        const FileContent now = readFileOfKind(backup->target, FileKind::GeneratorFile);
+        if (now.ok() && (checksum(now.bytes) == backup->newChecksum || now.bytes == backup->oldContent)) {
             QFile::remove(backupPath);   // the rewrite ended, or never began
             continue;
         }

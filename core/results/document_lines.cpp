@@ -14,31 +14,44 @@ void DocumentLines::Row::add(const QString &paragraph)
     cellStarted = true;
 }
 
+bool DocumentLines::take(qsizetype characters)
+{
+    m_size += characters;
+    if (m_size > kLargestText)
+        m_full = true;
+    return !m_full;
+}
+
 void DocumentLines::beginParagraph()
 {
     if (m_depth > 0)
-        m_outer.append(m_paragraph);
+        m_outer.append({m_paragraph, m_paragraphNumbered});
     ++m_depth;
     m_paragraph.clear();
+    m_paragraphNumbered = false;
 }
 
 void DocumentLines::markNumbered()
 {
-    if (m_depth == 0)
+    if (m_depth == 0 || m_paragraphNumbered)
+        return;
+    const QString number = QString::number(m_numbered + 1) + QStringLiteral(". ");
+    if (!take(number.size()))
         return;
     ++m_numbered;
-    m_paragraph.prepend(QString::number(m_numbered) + QStringLiteral(". "));
+    m_paragraphNumbered = true;
+    m_paragraph.prepend(number);
 }
 
 void DocumentLines::append(QStringView text)
 {
-    if (m_depth > 0)
+    if (m_depth > 0 && take(text.size()))
         m_paragraph += text;
 }
 
 void DocumentLines::endParagraph()
 {
-    if (m_depth == 0)
+    if (m_depth == 0 || !take(1))
         return;
     --m_depth;
     if (!m_rows.isEmpty()) {
@@ -46,7 +59,9 @@ void DocumentLines::endParagraph()
     } else {
         m_lines.append(m_paragraph.split(u'\n'));   // line breaks inside the paragraph
     }
-    m_paragraph = m_depth > 0 && !m_outer.isEmpty() ? m_outer.takeLast() : QString();
+    const auto outer = m_depth > 0 && !m_outer.isEmpty() ? m_outer.takeLast() : std::pair<QString, bool>();
+    m_paragraph = outer.first;
+    m_paragraphNumbered = outer.second;
 }
 
 void DocumentLines::beginRow()
@@ -64,7 +79,7 @@ void DocumentLines::beginCell()
 
 void DocumentLines::endRow()
 {
-    if (m_rows.isEmpty())
+    if (m_rows.isEmpty() || !take(1))
         return;
     const Row row = m_rows.takeLast();
     if (row.cells == 0 && row.text.isEmpty())

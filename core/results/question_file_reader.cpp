@@ -1,13 +1,12 @@
 #include "results/question_file_reader.h"
 
-#include "results/question_file_texts.h"
 #include "app/windows_1250.h"
+#include "files/bounded_file.h"
+#include "results/question_file_texts.h"
 #include "results/word_document.h"
 #include "results/writer_document.h"
 #include "results/zip_archive.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace kvz {
@@ -156,6 +155,8 @@ QuestionFile decodeDocument(const QByteArray &bytes)
     } else {
         return refused(Problem::NotText);   // an archive, but no document
     }
+    if (document.tooLarge)
+        return refused(Problem::TooLarge);
     if (!document.readable)
         return refused(Problem::DamagedDocument);
     file.text = document.lines.join(u'\n');
@@ -176,30 +177,34 @@ QuestionFile decodeQuestionFile(const QByteArray &bytes)
     return decodeText(bytes);
 }
 
-QuestionFile readQuestionFile(const QString &path)
+QuestionFile readQuestionFile(const QString &path, FileKind textKind)
 {
-    // A folder, a device or a pipe is refused before it is opened: a pipe would
-    // block the opening and a device never ends.
-    const QFileInfo info(path);
-    if (!info.exists())
-        return refused(Problem::CannotRead);
-    if (!info.isFile())
-        return refused(Problem::NotAFile);
-    if (info.size() > kMaxDocumentFileBytes)
-        return refused(Problem::TooLarge);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(Problem::CannotRead);
-    const QByteArray start = file.peek(4);
-    const qint64 limit = looksLikeZip(start) ? kMaxDocumentFileBytes : kMaxQuestionFileBytes;
-    if (info.size() > limit)
-        return refused(Problem::TooLarge);
-    const QByteArray bytes = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refused(Problem::CannotRead);
-    if (bytes.size() > limit)
-        return refused(Problem::TooLarge);   // grew while being read
-    return decodeQuestionFile(bytes);
+    RegularFile opened(path);
+    auto refusedFile = [&opened](Problem problem, FileKind kind) {
+        QuestionFile file = refused(problem);
+        file.fileReason = opened.reason(kind);
+        return file;
+    };
+    switch (opened.refusal()) {
+    case FileRefusal::None:
+        break;
+    case FileRefusal::Folder:
+    case FileRefusal::NotRegular:
+    case FileRefusal::LinkNotRegular:
+        return refusedFile(Problem::NotAFile, textKind);
+    default:
+        return refusedFile(Problem::CannotRead, textKind);
+    }
+    const FileKind kind = looksLikeZip(opened.file().peek(4)) ? FileKind::Document : textKind;
+    const QByteArray bytes = opened.readAll(largestFileOf(kind));
+    switch (opened.refusal()) {
+    case FileRefusal::None:
+        return decodeQuestionFile(bytes);
+    case FileRefusal::TooLarge:
+        return refusedFile(Problem::TooLarge, kind);
+    default:
+        return refusedFile(Problem::CannotRead, kind);
+    }
 }
 
 QString questionFileProblemText(QuestionFile::Problem problem, const QString &fileName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/bounded_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -27,6 +29,7 @@ struct QuestionFile
     Problem problem = Problem::None;
     Kind kind = Kind::Utf8;
     QString text;                 // the lines, with "\n" between them
+    QString fileReason;           // NotAFile, CannotRead and a file too large: why, in the user's words
     int numberedParagraphs = 0;   // paragraphs a document numbers automatically
 
     bool loaded() const { return problem == Problem::None; }
@@ -34,15 +37,16 @@ struct QuestionFile
 
 // Larger files are refused before they are read: text files, and documents
 // (which may carry pictures besides their text).
-inline constexpr qint64 kMaxQuestionFileBytes = 8 * 1024 * 1024;
-inline constexpr qint64 kMaxDocumentFileBytes = 64 * 1024 * 1024;
+inline constexpr qint64 kMaxQuestionFileBytes = kLargestQuestionList;
+inline constexpr qint64 kMaxDocumentFileBytes = kLargestDocument;
 // The text of a document, unpacked, may be at most this long.
 inline constexpr qint64 kMaxDocumentXmlBytes = 32 * 1024 * 1024;
 
 // Reads the file's content.
 QuestionFile decodeQuestionFile(const QByteArray &bytes);
-// Opens and reads the file at `path`.
-QuestionFile readQuestionFile(const QString &path);
+// Opens and reads the file at `path`, a text file of `textKind` (a question list
+// or a class list) or a document.
+QuestionFile readQuestionFile(const QString &path, FileKind textKind = FileKind::QuestionList);
 // A Slovak sentence for a problem with the file named `fileName`.
 QString questionFileProblemText(QuestionFile::Problem problem, const QString &fileName);
 

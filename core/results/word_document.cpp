@@ -1,5 +1,7 @@
 #include "results/word_document.h"
 
+#include "results/document_xml.h"
+
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -39,12 +41,13 @@ private:
 
 WordNumbering::WordNumbering(const QByteArray &numberingXml)
 {
-    QXmlStreamReader xml(numberingXml);
+    DocumentXml part(numberingXml);
+    QXmlStreamReader &xml = part.reader();
     QString abstractId, listId;
     int level = -1;
     bool inList = false;
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
+    while (!part.atEnd()) {
+        const auto token = part.readNext();
         if (token == QXmlStreamReader::EndElement && xml.name() == u"num")
             inList = false;
         if (token != QXmlStreamReader::StartElement || !isWordNamespace(xml.namespaceUri()))
@@ -82,13 +85,17 @@ DocumentText wordDocumentText(const QByteArray &documentXml, const QByteArray &n
 {
     const WordNumbering numbering(numberingXml);
     DocumentLines lines;
-    QXmlStreamReader xml(documentXml);
+    DocumentXml part(documentXml);
+    QXmlStreamReader &xml = part.reader();
     int runs = 0;   // inside a run, where tabs and breaks are characters
+    int texts = 0;  // inside a text element, whose characters are the text
     QString listId;
     int listLevel = 0;
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
+    while (!part.atEnd() && !lines.full()) {
+        const auto token = part.readNext();
+        if (token == QXmlStreamReader::Characters && texts > 0) {
+            lines.append(xml.text());
+        } else if (token == QXmlStreamReader::StartElement) {
             const QStringView name = xml.name();
             if (xml.namespaceUri() == u"http://schemas.openxmlformats.org/markup-compatibility/2006") {
                 if (name == u"Fallback")
@@ -110,7 +117,7 @@ DocumentText wordDocumentText(const QByteArray &documentXml, const QByteArray &n
             } else if (name == u"r") {
                 ++runs;
             } else if (name == u"t") {
-                lines.append(xml.readElementText());
+                ++texts;
             } else if (runs > 0 && name == u"tab") {
                 lines.append(u"\t");
             } else if (runs > 0 && (name == u"br" || name == u"cr")) {
@@ -130,10 +137,14 @@ DocumentText wordDocumentText(const QByteArray &documentXml, const QByteArray &n
                 lines.markNumbered();
             else if (name == u"r")
                 --runs;
+            else if (name == u"t" && texts > 0)
+                --texts;
             else if (name == u"tr")
                 lines.endRow();
         }
     }
+    if (part.declaresEntities() || lines.full())
+        return {true, true, {}, 0};
     if (xml.hasError())
         return {};
     return lines.text();

@@ -1,5 +1,7 @@
 #include "results/writer_document.h"
 
+#include "results/document_xml.h"
+
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -26,10 +28,15 @@ using ListStyles = QHash<QString, QHash<int, bool>>;
 
 void readListStyles(const QByteArray &xmlBytes, ListStyles &styles)
 {
-    QXmlStreamReader xml(xmlBytes);
+    DocumentXml part(xmlBytes);
+    QXmlStreamReader &xml = part.reader();
     QString style;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.namespaceUri() != kTextNamespace)
+    while (!part.atEnd()) {
+        if (part.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.namespaceUri() == kOfficeNamespace && xml.name() == u"body")
+            break;   // the styles come before the text
+        if (xml.namespaceUri() != kTextNamespace)
             continue;
         const QStringView name = xml.name();
         if (name == u"list-style") {
@@ -88,9 +95,10 @@ DocumentText writerDocumentText(const QByteArray &contentXml, const QByteArray &
     BlankCollapser blanks;
     QList<OpenList> lists;
     QList<bool> textElements;   // for each open element: whether its characters are text
-    QXmlStreamReader xml(contentXml);
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
+    DocumentXml part(contentXml);
+    QXmlStreamReader &xml = part.reader();
+    while (!part.atEnd() && !lines.full()) {
+        const auto token = part.readNext();
         if (token == QXmlStreamReader::StartElement) {
             const QStringView ns = xml.namespaceUri();
             const QStringView name = xml.name();
@@ -153,6 +161,8 @@ DocumentText writerDocumentText(const QByteArray &contentXml, const QByteArray &
             lines.append(blanks.collapse(xml.text()));
         }
     }
+    if (part.declaresEntities() || lines.full())
+        return {true, true, {}, 0};
     if (xml.hasError())
         return {};
     return lines.text();

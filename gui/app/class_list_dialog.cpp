@@ -1,13 +1,12 @@
 #include "app/class_list_dialog.h"
 
+#include "app/prompts.h"
 #include "journal/candidate_list.h"
 #include "journal/candidate_texts.h"
+#include "journal/class_list_file.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
-#include <QFileDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,8 +15,9 @@ namespace kvz {
 
 namespace tx = candidate_text;
 
-ClassListDialog::ClassListDialog(const QStringList &names, QWidget *parent)
+ClassListDialog::ClassListDialog(const QStringList &names, Prompts &prompts, QWidget *parent)
     : QDialog(parent)
+    , m_prompts(prompts)
 {
     setObjectName(QStringLiteral("ClassListDialog"));
     setWindowTitle(tx::kClassListTitle);
@@ -51,15 +51,15 @@ QStringList ClassListDialog::names() const
 
 void ClassListDialog::loadFromFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tx::kClassListTitle, QString(), tx::kTextFilter);
+    const QString path = m_prompts.readFileName(this, tx::kClassListFilter);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, tx::kClassListTitle, tx::kNotRead.arg(path));
+    const ClassListFile list = readClassListFile(path);
+    if (!list.loaded()) {
+        m_prompts.warning(this, list.problem, tx::kClassListTitle);
         return;
     }
-    m_names->setPlainText(classListNames(decodeClassListFile(file.readAll())).join(u'\n'));
+    m_names->setPlainText(list.names.join(u'\n'));
 }
 
 } // namespace kvz

@@ -7,19 +7,23 @@ class QPlainTextEdit;
 
 namespace kvz {
 
-// The class list: names pasted or read from a text file, one a line.
+class Prompts;
+
+// The class list: names pasted or read from a file, one a line. The file is
+// asked for, and a file that cannot be read is told, through `prompts`.
 class ClassListDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit ClassListDialog(const QStringList &names, QWidget *parent = nullptr);
+    ClassListDialog(const QStringList &names, Prompts &prompts, QWidget *parent = nullptr);
 
     QStringList names() const;
 
 private:
     void loadFromFile();
 
+    Prompts &m_prompts;
     QPlainTextEdit *m_names = nullptr;
 };
 

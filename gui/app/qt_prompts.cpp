@@ -169,7 +169,7 @@ QString QtPrompts::pdfFileName(QWidget *parent, const QString &proposed)
 
 bool QtPrompts::classList(QWidget *parent, QStringList &names)
 {
-    ClassListDialog dialog(names, parent);
+    ClassListDialog dialog(names, *this, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     names = dialog.names();

@@ -4,6 +4,7 @@
 #include "app/prompts.h"
 #include "app/subject_controls.h"
 #include "app/window_view.h"
+#include "files/bounded_file.h"
 #include "files/generator_file.h"
 #include "journal/journal_texts.h"
 #include "recovery/recovery_copy.h"
@@ -14,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -120,10 +122,9 @@ void DrawJournal::opened(const QString &path, bool readOnly)
     m_failureShown = false;
     m_repetitionAllowed = m_window.repetitionAllowed();
     const FileReadResult read = readGeneratorFile(path);
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (!read.ok)
         return;
+    const QByteArray bytes = readFileOfKind(path, FileKind::GeneratorFile).bytes;
     written(m_keeper.startOpened(path, read.record, bytes, savedWithJournal(bytes), QDateTime::currentDateTime(),
                                  readOnly));
     if (!m_keeper.warning().isEmpty()) {
@@ -199,19 +200,23 @@ void DrawJournal::saved(const QString &path, QByteArrayView bytes)
         return;
     QDir().mkpath(m_folder);
     QFile list(savedListPath(m_folder));
-    if (list.open(QIODevice::WriteOnly | QIODevice::Append))
+    const QFileInfo info(list.fileName());
+    // Opening a pipe to write waits for a reader.
+    if ((!info.exists() || info.isFile()) && list.open(QIODevice::WriteOnly | QIODevice::Append))
         list.write(bytesHash(bytes) + '\n');
 }
 
 bool DrawJournal::savedWithJournal(QByteArrayView bytes) const
 {
-    QFile list(savedListPath(m_folder));
-    if (!list.open(QIODevice::ReadOnly))
-        return false;
+    // A list that is no plain file, or has grown past all sense, names no file.
+    const FileContent list = readFileOfKind(savedListPath(m_folder), FileKind::ProgramList);
     const QByteArray hash = bytesHash(bytes);
-    while (!list.atEnd()) {
-        if (list.readLine().trimmed() == hash)
+    QByteArrayView rest(list.bytes);
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf('\n');
+        if ((end < 0 ? rest : rest.first(end)).trimmed() == hash)
             return true;
+        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
     }
     return false;
 }

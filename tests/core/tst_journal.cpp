@@ -1,12 +1,16 @@
 #include "engine/history_recording.h"
+#include "files/bounded_file.h"
 #include "files/generator_file.h"
+#include "files/read_texts.h"
 #include "files/record_codec.h"
 #include "journal/candidate_list.h"
 #include "journal/exam_protocol.h"
 #include "journal/journal_keeper.h"
 #include "journal/journal_reading.h"
 #include "journal/journal_replay.h"
+#include "journal/journal_texts.h"
 #include "journal/journal_verify.h"
+#include "support/hostile_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +21,7 @@
 #include <QTimeZone>
 
 using namespace kvz;
+using kvz::testing::makeHostileFile;
 
 namespace {
 
@@ -209,6 +214,10 @@ private slots:
     void candidates();
     void classListFromJournal();
     void classListFiles();
+    void journalFilesRefused_data();
+    void journalFilesRefused();
+    void invalidEntriesNeverUsed_data();
+    void invalidEntriesNeverUsed();
 
 private:
     QTemporaryDir m_dir;
@@ -355,8 +364,13 @@ void TestJournal::replayRefusesEntriesThatDoNotFit()
     QList<QByteArray> lines = linesOf(session.keeper.bytes());
     QVERIFY(lines[entry - 1].contains(from));
     lines[entry - 1].replace(from, to);
+    // Refused with the chain when no entry can have it, else by the replay.
     const JournalReading reading = readJournal(rechained(lines));
-    QVERIFY(reading.holds());
+    if (!reading.holds()) {
+        QCOMPARE(reading.problem, ChainProblem::InvalidEntry);
+        QCOMPARE(reading.problemLine, entry);
+        return;
+    }
     const JournalReplay replay = replayJournal(reading.entries);
     QVERIFY(!replay.holds);
     QCOMPARE(replay.problemEntry, entry);
@@ -951,13 +965,112 @@ void TestJournal::classListFromJournal()
     QCOMPARE(nextCandidate(state.names, state.drawn.last(), state.drawn), QStringLiteral("Boris"));
 }
 
-void TestJournal::classListFiles()
+// A journal that is no plain file, or far larger than days of draws, is not
+// read: Open says why and starts no replay from it, and --verify answers at once.
+void TestJournal::journalFilesRefused_data()
 {
-    const QString names = QStringLiteral("Ľubica Šťastná\nĎuro Žák\n");
-    QCOMPARE(classListNames(decodeClassListFile(names.toUtf8())), (QStringList{QStringLiteral("Ľubica Šťastná"), QStringLiteral("Ďuro Žák")}));
-    QCOMPARE(decodeClassListFile("\xEF\xBB\xBF" + names.toUtf8()), names);
-    // "Ľubica Šťastná" in the Central European Windows code page.
-    QCOMPARE(decodeClassListFile(QByteArray("\xBC" "ubica \x8A\x9D" "astn\xE1")), QStringLiteral("Ľubica Šťastná"));
+    QTest::addColumn<QString>("hostile");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("fifo") << "fifo" << read_text::kReasonNotRegular;
+    QTest::newRow("device") << "device" << read_text::kReasonNotRegular;
+    QTest::newRow("link to a device") << "link to device" << read_text::kReasonLinkNotRegular;
+    QTest::newRow("folder") << "folder" << read_text::kReasonFolder;
+    QTest::newRow("sparse file past the bound") << "huge" << QStringLiteral("súbor je príliš veľký na denník žrebovania");
+}
+
+void TestJournal::journalFilesRefused()
+{
+    QFETCH(QString, hostile);
+    QFETCH(QString, reason);
+    Session session(m_dir.filePath(QStringLiteral("pending-hostile")));
+    session.stop(true, {QStringLiteral("4"), QStringLiteral("9")});
+    const QString path = m_dir.filePath(QStringLiteral("hostile-%1.kvz").arg(QTest::currentDataTag()));
+    const QByteArray bytes = session.save(path);
+    QVERIFY(QFile::remove(journalPathFor(path)));
+    if (const QString notMade = makeHostileFile(hostile, journalPathFor(path), kLargestJournal + 1); !notMade.isEmpty())
+        QSKIP(qPrintable(notMade));
+
+    const JournalCheck check = verifyGeneratorFile(path);
+    QVERIFY(!check.holds);
+    QVERIFY2(check.lines.last().startsWith(QStringLiteral("Denník „%1“ sa nedá prečítať: %2").arg(journalPathFor(path), reason)),
+             qPrintable(check.lines.last()));
+
+    JournalKeeper keeper(m_dir.filePath(QStringLiteral("pending-hostile")));
+    keeper.startOpened(path, session.record(), bytes, true, session.tick());
+    QVERIFY2(keeper.warning().contains(reason), qPrintable(keeper.warning()));
+    QVERIFY2(keeper.warning().contains(QDir::toNativeSeparators(journalPathFor(path))), qPrintable(keeper.warning()));
+    QCOMPARE(keeper.entries().size(), 1);   // its own open entry, nothing of the odd file
+    QCOMPARE(keeper.entries().first().kind, journal_kind::kOpen);
+}
+
+// The last line of a journal is covered by no later hash: one edited field is
+// enough to reach the protocol. An entry with a field no entry can have is
+// refused with the chain, and neither the replay nor the protocol use it.
+void TestJournal::invalidEntriesNeverUsed_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("subject 11") << QByteArray("\"k\":2") << QByteArray("\"k\":11")
+                                << journal_text::kEntryBadSubject.arg(11);
+    QTest::newRow("subject 0") << QByteArray("\"k\":2") << QByteArray("\"k\":0") << journal_text::kEntryBadSubject.arg(0);
+    QTest::newRow("subject -7") << QByteArray("\"k\":2") << QByteArray("\"k\":-7")
+                                << journal_text::kEntryBadSubject.arg(-7);
+    QTest::newRow("subject as text") << QByteArray("\"k\":2") << QByteArray("\"k\":\"2\"")
+                                     << journal_text::kEntryBadSubject.arg(2);
+    QTest::newRow("subjects swapped") << QByteArray("\"k\":2") << QByteArray("\"k\":1") << journal_text::kEntryBadSubjects;
+    QTest::newRow("count 11") << QByteArray("\"count\":2") << QByteArray("\"count\":11")
+                              << journal_text::kEntryBadCount.arg(11);
+    QTest::newRow("count -1") << QByteArray("\"count\":2") << QByteArray("\"count\":-1")
+                              << journal_text::kEntryBadCount.arg(-1);
+    QTest::newRow("number outside its range") << QByteArray("\"number\":\"9\"") << QByteArray("\"number\":\"600\"")
+                                              << journal_text::kEntryBadNumber.arg(QStringLiteral("600"), QStringLiteral("II"));
+    QTest::newRow("range past 500") << QByteArray("\"to\":\"30\"") << QByteArray("\"to\":\"900\"")
+                                    << journal_text::kEntryBadNumber.arg(QStringLiteral("4"), QStringLiteral("I"));
+    QTest::newRow("negative passes") << QByteArray("\"passes\":100") << QByteArray("\"passes\":-5")
+                                     << journal_text::kEntryBadField;
+    QTest::newRow("an item that is no text") << QByteArray("\"items\":[\"9\"]") << QByteArray("\"items\":[9]")
+                                             << journal_text::kEntryBadField;
+    QTest::newRow("subjects that are no list") << QByteArray("\"subjects\":[") << QByteArray("\"subjects\":{\"x\":[")
+                                               << journal_text::kEntryBadSubjects;
+}
+
+void TestJournal::invalidEntriesNeverUsed()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, said);
+    Session session(m_dir.filePath(QStringLiteral("pending-invalid")));
+    session.stop(true, {QStringLiteral("4"), QStringLiteral("9")});
+    const QString path = m_dir.filePath(QStringLiteral("invalid-%1.kvz").arg(QTest::currentDataTag()));
+    const QByteArray bytes = session.save(path);
+    session.stop(true, {QStringLiteral("4"), QStringLiteral("9")});   // the last line, after the save
+    QList<QByteArray> lines = linesOf(fileBytes(journalPathFor(path)));
+    QVERIFY2(lines.last().contains(from), lines.last().constData());
+    lines.last().replace(from, to);
+    if (from.startsWith("\"subjects\""))
+        lines.last().replace("]}", "]}}");
+    const QByteArray journal = joined(lines);
+    writeBytes(journalPathFor(path), journal);
+
+    const JournalReading reading = readJournal(journal);
+    const int last = int(lines.size());
+    QCOMPARE(reading.problem, ChainProblem::InvalidEntry);
+    QCOMPARE(reading.entryProblem, said);
+    QCOMPARE(chainProblemText(reading), journal_text::kChainInvalidEntry.arg(last).arg(said));
+    QCOMPARE(reading.problemLine, last);
+    QCOMPARE(reading.entries.size(), last - 1);
+    QCOMPARE(examProtocolOf(reading.entries).draws, 1);
+
+    JournalKeeper keeper(m_dir.filePath(QStringLiteral("pending-invalid")));
+    keeper.startOpened(path, session.record(), bytes, true, session.tick());
+    QVERIFY2(keeper.warning().contains(QString::number(last)), qPrintable(keeper.warning()));
+    const ExamProtocol protocol = examProtocolOf(keeper.entries());
+    QCOMPARE(protocol.draws, 1);
+    const JournalCheck check = verifyGeneratorFile(path);
+    QVERIFY(!check.holds);
 }
 
 QTEST_GUILESS_MAIN(TestJournal)

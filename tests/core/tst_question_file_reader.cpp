@@ -2,6 +2,8 @@
 #include "app/windows_1250.h"
 #include "results/word_document.h"
 #include "results/writer_document.h"
+#include "support/hostile_files.h"
+#include "support/zip_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +83,10 @@ private slots:
     void refusedContent_data();
     void refusedContent();
     void refusedFiles();
+    void hostileFiles_data();
+    void hostileFiles();
+    void expandingDocuments_data();
+    void expandingDocuments();
     void documents_data();
     void documents();
     void damagedDocuments_data();
@@ -165,6 +171,105 @@ void TestQuestionFileReader::refusedFiles()
     // The message names the file and passes no system text through.
     QCOMPARE(questionFileProblemText(Problem::TooLarge, QStringLiteral("huge.txt")),
              QStringLiteral("Súbor „huge.txt“ je príliš veľký na zoznam otázok. Zvoľte súbor so zoznamom otázok."));
+}
+
+void TestQuestionFileReader::hostileFiles_data()
+{
+    QTest::addColumn<QString>("hostile");
+    QTest::addColumn<Problem>("problem");
+
+    QTest::newRow("fifo") << "fifo" << Problem::NotAFile;
+    QTest::newRow("device") << "device" << Problem::NotAFile;
+    QTest::newRow("link to a device") << "link to device" << Problem::NotAFile;
+    QTest::newRow("folder") << "folder" << Problem::NotAFile;
+    QTest::newRow("1 GiB sparse file") << "huge" << Problem::TooLarge;
+}
+
+void TestQuestionFileReader::hostileFiles()
+{
+    QFETCH(QString, hostile);
+    QFETCH(Problem, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("otazky.txt"));
+    if (const QString notMade = kvz::testing::makeHostileFile(hostile, path); !notMade.isEmpty())
+        QSKIP(qPrintable(notMade));
+    const QuestionFile read = readQuestionFile(path);
+    QCOMPARE(read.problem, problem);
+    QVERIFY(read.text.isEmpty());
+    QVERIFY(questionFileProblemText(problem, QStringLiteral("otazky.txt")).contains(QStringLiteral("„otazky.txt“")));
+}
+
+namespace {
+
+QByteArray docx(const QByteArray &documentXml, const QByteArray &numberingXml = {})
+{
+    QList<std::pair<QByteArray, QByteArray>> entries{{"word/document.xml", documentXml}};
+    if (!numberingXml.isEmpty())
+        entries.append({"word/numbering.xml", numberingXml});
+    return kvz::testing::zipArchive(entries);
+}
+
+// A Word document whose one entity of `length` characters is used `uses` times.
+QByteArray entityDocument(qsizetype length, qsizetype uses)
+{
+    return docx("<?xml version=\"1.0\"?><!DOCTYPE w:document [<!ENTITY e \"" + QByteArray(length, 'x') + "\">]>"
+                + wordBody(("<w:p><w:r><w:t>" + QByteArray("&e;").repeated(uses) + "</w:t></w:r></w:p>").constData()));
+}
+
+} // namespace
+
+// Small documents whose text would grow past any question list are refused
+// without building that text.
+void TestQuestionFileReader::expandingDocuments_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Problem>("problem");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("an entity of 4000 characters used 100,000 times") << entityDocument(4000, 100'000)
+                                                                     << Problem::TooLarge << "";
+    QTest::newRow("the same used 1,000,000 times") << entityDocument(4000, 1'000'000) << Problem::TooLarge << "";
+    QByteArray laughs = "<!ENTITY a0 \"hahahahaha\">";
+    for (int i = 1; i < 10; ++i)
+        laughs += QStringLiteral("<!ENTITY a%1 \"%2\">").arg(i).arg(QStringLiteral("&a%1;").arg(i - 1).repeated(10)).toUtf8();
+    QTest::newRow("entities inside entities")
+        << docx("<!DOCTYPE w:document [" + laughs + "]>" + wordBody("<w:p><w:r><w:t>&a9;</w:t></w:r></w:p>"))
+        << Problem::TooLarge << "";
+    QTest::newRow("an entity in an attribute")
+        << docx("<!DOCTYPE w:document [<!ENTITY e \"" + QByteArray(4000, '1') + "\">]>"
+                + wordBody(("<w:p><w:pPr><w:numPr><w:ilvl w:val=\"" + QByteArray("&e;").repeated(100'000)
+                            + "\"/></w:numPr></w:pPr></w:p>").constData()))
+        << Problem::TooLarge << "";
+    QTest::newRow("300,000 runs of 1000 blanks")
+        << kvz::testing::zipArchive(
+               {{"content.xml",
+                 writerBody(("<text:p>" + QByteArray("<text:s text:c=\"1000\"/>").repeated(300'000) + "</text:p>")
+                                .constData())}})
+        << Problem::TooLarge << "";
+    QTest::newRow("1,000,000 empty paragraphs")
+        << docx(wordBody(QByteArray("<w:p/>").repeated(1'000'000).constData())) << Problem::Empty << "";
+
+    const QByteArray numbering = QByteArray("<w:numbering ") + kWordNs
+        + "><w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:numFmt w:val=\"decimal\"/></w:lvl>"
+          "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num></w:numbering>";
+    const QByteArray mark = "<w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr></w:pPr>";
+    QTest::newRow("one paragraph with 200,000 numbering marks")
+        << docx(wordBody(("<w:p>" + mark.repeated(200'000) + "<w:r><w:t>Prvá</w:t></w:r></w:p>").constData()), numbering)
+        << Problem::None << "1. Prvá";
+}
+
+void TestQuestionFileReader::expandingDocuments()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Problem, problem);
+    QFETCH(QString, text);
+    const QuestionFile read = decodeQuestionFile(bytes);
+    QCOMPARE(read.problem, problem);
+    QCOMPARE(read.text, text);
+    if (problem == Problem::TooLarge)
+        QVERIFY(questionFileProblemText(problem, QStringLiteral("x.docx")).contains(QStringLiteral("je príliš veľký")));
+    if (problem == Problem::None)
+        QCOMPARE(read.numberedParagraphs, 1);
 }
 
 void TestQuestionFileReader::documents_data()

@@ -3,6 +3,7 @@
 // Open command opens a file chosen in its dialog; the real program answers the
 // options without a window system.
 #include "support/form_fixture.h"
+#include "support/hostile_files.h"
 #include "support/scratch_environment.h"
 
 #include "app/app_identity.h"
@@ -120,6 +121,19 @@ void TestCommandLineStart::initTestCase()
     edited.subject(2).history[1] = "18";
     writeFile(m_dir.filePath(QStringLiteral("zmeneny.kvz")), encodeRecord(edited).bytes);
     QVERIFY(QFile::copy(good + QStringLiteral(".dennik"), m_dir.filePath(QStringLiteral("zmeneny.kvz.dennik"))));
+
+#ifndef Q_OS_WIN
+    // Files --verify must answer at once: a pipe for the file, and journals that
+    // are a pipe, a link to a device and a sparse file of 2 GiB.
+    QCOMPARE(makeHostileFile(QStringLiteral("fifo"), m_dir.filePath(QStringLiteral("rura.kvz"))), QString());
+    const QList<std::pair<const char *, qint64>> oddJournals{
+        {"fifo", 0}, {"link to device", 0}, {"huge", qint64(2) << 30}};
+    for (const auto &[kind, size] : oddJournals) {
+        const QString file = m_dir.filePath(QStringLiteral("dennik-%1.kvz").arg(QLatin1String(kind)).replace(u' ', u'-'));
+        writeFile(file, record);
+        QCOMPARE(makeHostileFile(QLatin1String(kind), file + QStringLiteral(".dennik"), size), QString());
+    }
+#endif
 }
 
 // The file given on the command line, relative to the scratch folder (the
@@ -221,6 +235,22 @@ void TestCommandLineStart::realProgramAnswers_data()
                                                << "Overujem súbor generátora „zmeneny.kvz“.\n" << "";
     QTest::newRow("--verify, no journal") << QStringList{"--verify", "skúška.kvz"} << 1
                                           << "Overujem súbor generátora „skúška.kvz“.\nDenník „skúška.kvz.dennik“ sa nenašiel." << "";
+#ifndef Q_OS_WIN
+    QTest::newRow("--verify, the file a pipe") << QStringList{"--verify", "rura.kvz"} << 1
+                                               << "Overujem súbor generátora „rura.kvz“.\n"
+                                                  "Súbor generátora sa nedá prečítať: nie je to bežný súbor" << "";
+    QTest::newRow("--verify, the journal a pipe")
+        << QStringList{"--verify", "dennik-fifo.kvz"} << 1
+        << "Overujem súbor generátora „dennik-fifo.kvz“.\nDenník „dennik-fifo.kvz.dennik“ sa nedá prečítať: nie je to" << "";
+    QTest::newRow("--verify, the journal a link to a device")
+        << QStringList{"--verify", "dennik-link-to-device.kvz"} << 1
+        << "Overujem súbor generátora „dennik-link-to-device.kvz“.\nDenník „dennik-link-to-device.kvz.dennik“ sa nedá "
+           "prečítať: je to odkaz" << "";
+    QTest::newRow("--verify, a journal of 2 GiB")
+        << QStringList{"--verify", "dennik-huge.kvz"} << 1
+        << "Overujem súbor generátora „dennik-huge.kvz“.\nDenník „dennik-huge.kvz.dennik“ sa nedá prečítať: súbor je "
+           "príliš veľký na denník žrebovania" << "";
+#endif
     QTest::newRow("--verify without a file") << QStringList{"--verify"} << 2 << ""
                                              << "kvz: Možnosti „--verify“ chýba hodnota.\n";
 }

@@ -1,4 +1,7 @@
+#include "app/class_list_dialog.h"
+#include "files/bounded_file.h"
 #include "files/file_texts.h"
+#include "files/read_texts.h"
 #include "files/generator_file.h"
 #include "files/record_codec.h"
 #include "journal/candidate_texts.h"
@@ -10,13 +13,16 @@
 #include "results/question_texts.h"
 #include "results/tform6.h"
 #include "support/form_fixture.h"
+#include "support/hostile_files.h"
 #include "support/pdf_tools.h"
+#include "support/zip_writer.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QProcess>
@@ -88,6 +94,10 @@ private slots:
     void resultsWindowNamesTheCandidate();
     void dayGoesOnAfterCloseAndOpen();
     void printedFingerprintChecksTheFile();
+    void classListFromFile_data();
+    void classListFromFile();
+    void openWithOddJournal_data();
+    void openWithOddJournal();
 
 private:
     QTemporaryDir m_dir;
@@ -439,6 +449,164 @@ void ExamProtocolTest::printedFingerprintChecksTheFile()
     const auto [changed, saidAfter] = verify({QStringLiteral("--fingerprint"), fingerprint});
     QVERIFY2(changed == 1, qPrintable(saidAfter));
     QVERIFY(saidAfter.contains(journal_text::kFingerprintResultNotFound));
+// "Zoznam triedy…", "Načítať zo súboru…": a list that is read replaces the
+// form's; a file that is refused is told and leaves the form's list as it was.
+void ExamProtocolTest::classListFromFile_data()
+{
+    QTest::addColumn<QString>("hostile");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("said");
+
+    const QStringList read{QStringLiteral("Ján Novák"), QStringLiteral("Žofia Červená")};
+    QString utf16 = read.join(u'\n');
+    QByteArray marked("\xff\xfe");
+    marked.append(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+    QTest::newRow("UTF-16 with its mark") << "" << marked << read << "";
+    QTest::newRow("Writer document")
+        << "" << zipArchive({{"content.xml",
+                              "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                              "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:text>"
+                              "<text:p>Ján Novák</text:p><text:p>Žofia Červená</text:p></office:text></office:body>"
+                              "</office:document-content>"}})
+        << read << "";
+    QTest::newRow("fifo") << "fifo" << QByteArray() << QStringList() << read_text::kReasonNotRegular;
+    QTest::newRow("link to a device") << "link to device" << QByteArray() << QStringList()
+                                      << read_text::kReasonLinkNotRegular;
+    QTest::newRow("1 GiB sparse file") << "huge" << QByteArray() << QStringList()
+                                       << QStringLiteral("je príliš veľký na zoznam triedy");
+    QTest::newRow("a Word document read as garbage before")
+        << "" << QByteArray("PK\x03\x04 not really an archive") << QStringList() << candidate_text::kReasonDamagedDocument;
+    QTest::newRow("binary") << "" << QByteArray("\x01\x00\xfe\xff\x00\x10", 6) << QStringList()
+                            << candidate_text::kReasonNotText;
+}
+
+void ExamProtocolTest::classListFromFile()
+{
+    QFETCH(QString, hostile);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    QFETCH(QString, said);
+    const QString path = m_dir.filePath(QStringLiteral("trieda-%1.txt").arg(QTest::currentDataTag()));
+    if (const QString notMade = makeRowFile(hostile, path, bytes); !notMade.isEmpty())
+        QSKIP(qPrintable(notMade));
+
+    FormFixture f;
+    prepareExam(f, m_dir.filePath(QStringLiteral("class-list-dennik")));
+    const QStringList before{QStringLiteral("Pôvodné Meno")};
+    f.prompts->classLists.enqueue([before](QStringList &list) {
+        list = before;
+        return true;
+    });
+    f.form->classListClick();
+
+    ScriptedPrompts *prompts = f.prompts;
+    prompts->classLists.enqueue([prompts, path](QStringList &list) {
+        ClassListDialog dialog(list, *prompts);
+        prompts->readNames.enqueue(path);
+        control<QPushButton>(&dialog, "ClassListLoad")->click();
+        list = dialog.names();
+        return true;
+    });
+    f.form->classListClick();
+    QCOMPARE(f.prompts->readFilters.last(), candidate_text::kClassListFilter);
+    if (said.isEmpty()) {
+        QVERIFY2(f.prompts->warnings.isEmpty(), qPrintable(f.prompts->warnings.join(u'\n')));
+        QCOMPARE(f.form->classList(), names);
+        return;
+    }
+    QCOMPARE(f.prompts->warnings.size(), 1);
+    QCOMPARE(f.prompts->warningTitles.last(), candidate_text::kClassListTitle);
+    QVERIFY2(f.prompts->warnings.last().contains(QDir::toNativeSeparators(path)), qPrintable(f.prompts->warnings.last()));
+    QVERIFY2(f.prompts->warnings.last().contains(said), qPrintable(f.prompts->warnings.last()));
+    QCOMPARE(f.form->classList(), before);
+}
+
+// Open of a file whose journal is something odd, or whose journal ends with an
+// entry no program writes, or whose data folder's list of files saved with a
+// journal is a pipe: the window opens the file at once, says what is wrong,
+// and the protocol is made from the entries that hold.
+void ExamProtocolTest::openWithOddJournal_data()
+{
+    QTest::addColumn<QString>("odd");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("draws");
+
+    // An odd journal gives no entry; the protocol starts at this Open.
+    QTest::newRow("journal is a fifo") << "fifo" << read_text::kReasonNotRegular << 0;
+    QTest::newRow("journal is a link to a device") << "link to device" << read_text::kReasonLinkNotRegular << 0;
+    QTest::newRow("journal past its bound") << "huge" << QStringLiteral("je príliš veľký na denník žrebovania") << 0;
+    QTest::newRow("last stop names subject 11") << "k 11" << journal_text::kEntryBadSubject.arg(11) << 2;
+    QTest::newRow("last stop names subject 0") << "k 0" << journal_text::kEntryBadSubject.arg(0) << 2;
+    QTest::newRow("last stop names subject -7") << "k -7" << journal_text::kEntryBadSubject.arg(-7) << 2;
+    QTest::newRow("list of saved files is a fifo") << "saved list" << QString() << 3;
+}
+
+void ExamProtocolTest::openWithOddJournal()
+{
+    QFETCH(QString, odd);
+    QFETCH(QString, said);
+    QFETCH(int, draws);
+    const QDir dir(m_dir.filePath(QStringLiteral("odd-%1").arg(QTest::currentDataTag())));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    FormFixture f;
+    const QString folder = dir.filePath(QStringLiteral("dennik"));
+    prepareExam(f, folder);
+    f.drawOnce();
+    f.drawOnce();
+    const QString kvz = dir.filePath(QStringLiteral("skuska.kvz"));
+    f.prompts->saveNames.enqueue(kvz);
+    f.form->UlozAkoKVZClick();
+    f.drawOnce();   // its stop entry is the journal's last line, covered by no later hash
+    f.prompts->answers << true << false;   // close; do not save
+    f.form->MenuItem7Click();
+
+    const QString journal = kvz + QStringLiteral(".dennik");
+    if (odd.startsWith(u'k')) {
+        QFile file(journal);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        const qsizetype at = bytes.lastIndexOf("\"k\":2");
+        QVERIFY(at > bytes.lastIndexOf("\"kind\":\"save\""));
+        bytes.replace(at, 5, "\"k\":" + odd.mid(2).toUtf8());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    } else if (odd == QLatin1String("saved list")) {
+        const QString list = QDir(folder).filePath(QStringLiteral("ulozene-s-dennikom.txt"));
+        QVERIFY(QFile::remove(list));
+        if (const QString notMade = makeHostileFile(QStringLiteral("fifo"), list); !notMade.isEmpty())
+            QSKIP(qPrintable(notMade));
+    } else {
+        QVERIFY(QFile::remove(journal));
+        if (const QString notMade = makeHostileFile(odd, journal, kLargestJournal + 1); !notMade.isEmpty())
+            QSKIP(qPrintable(notMade));
+    }
+
+    f.form->OtvorKVZ(kvz);
+    QCOMPARE(f.history(1).size(), 2);   // the file as saved
+    const ExamProtocol protocol = f.form->journal()->protocol();
+    if (said.isEmpty()) {
+        QCOMPARE(f.form->statusText(2), text::kStatusOpened);
+        QCOMPARE(protocol.warning, QString());
+    } else {
+        QCOMPARE(f.form->statusText(2), journal_text::kStatusNotMatching);
+        QVERIFY2(protocol.warning.contains(said), qPrintable(protocol.warning));
+    }
+    QCOMPARE(protocol.draws, draws);
+
+    // The protocol is printed from the entries that hold.
+    f.prompts->protocolHeaders.enqueue([](ProtocolHeader &) { return ProtocolOutput::Pdf; });
+    const QString pdf = dir.filePath(QStringLiteral("protokol.pdf"));
+    f.prompts->pdfNames.enqueue(pdf);
+    f.form->examProtocolClick();
+    QVERIFY2(f.prompts->errors.isEmpty(), qPrintable(f.prompts->errors.join(u'\n')));
+    QVERIFY(QFile::exists(pdf));
+
+    // Saved again, the program never waits on the odd list either.
+    f.prompts->saveNames.enqueue(kvz);
+    f.form->UlozAkoKVZClick();
+    QVERIFY(QFile::exists(kvz));
 }
 
 QTEST_MAIN(ExamProtocolTest)

@@ -11,6 +11,9 @@
 #include "dialogs/information_texts.h"
 #include "files/file_problem.h"
 #include "files/file_texts.h"
+#include "files/read_texts.h"
+#include "journal/candidate_texts.h"
+#include "journal/journal_texts.h"
 #include "print/print_texts.h"
 #include "recovery/recovery_texts.h"
 
@@ -96,6 +99,39 @@ QList<Row> saveAndOpenMessages()
     rows.append({"history too long", Kind::Message, kHistoryTooLong.arg(romanNumeral(9), QStringLiteral("Fyzika")).arg(8000)});
     rows.append({"status: save failed", Kind::Message, kStatusSaveFailed});
     rows.append({"status: open failed", Kind::Message, kStatusOpenFailed});
+    return rows;
+}
+
+// Files that are not read: the class list, the journal and its entries.
+QList<Row> readingMessages()
+{
+    QList<Row> rows;
+    const QStringList fileReasons = {
+        read_text::kReasonMissing, read_text::kReasonFolder, read_text::kReasonNotRegular,
+        read_text::kReasonLinkNotRegular, read_text::kReasonDenied,
+        read_text::kReasonTooLarge.arg(read_text::kKindJournal, read_text::kMegabytes.arg(2048),
+                                       read_text::kMegabytes.arg(64)),
+        readProblemReason(EIO, QStringLiteral("Input/output error")),
+    };
+    namespace ct = candidate_text;
+    const QStringList listReasons = {
+        ct::kReasonNotText, ct::kReasonUnknownEncoding, ct::kReasonDamagedDocument, ct::kReasonDocumentsUnsupported,
+        ct::kReasonDocumentTooLarge, ct::kReasonEmpty, ct::kReasonTooManyNames.arg(1000),
+        ct::kReasonNameTooLong.arg(3).arg(100),
+    };
+    for (const QString &reason : fileReasons + listReasons)
+        rows.append({"class list not read", Kind::Message, ct::kNotRead.arg(kPath, reason)});
+    for (const QString &reason : fileReasons) {
+        rows.append({"file not read", Kind::Message, read_text::kFileNotRead.arg(kPath, reason)});
+        rows.append({"journal not read", Kind::Message, journal_text::kVerifyJournalRefused.arg(kPath, reason)});
+    }
+    namespace jt = journal_text;
+    const QStringList entryProblems = {
+        jt::kEntryBadField, jt::kEntryBadLists, jt::kEntryBadSubjects, jt::kEntryBadSubject.arg(11),
+        jt::kEntryBadCount.arg(-1), jt::kEntryBadNumber.arg(QStringLiteral("600"), QStringLiteral("II")),
+    };
+    for (const QString &problem : entryProblems)
+        rows.append({"invalid entry", Kind::Message, jt::kChainInvalidEntry.arg(12).arg(problem)});
     return rows;
 }
 
@@ -196,8 +232,8 @@ void TestTextRules::rules_data()
     int n = 0;
     // One group per texts table; a new table (the recovery's, say) is one more
     // function of rows in this list.
-    for (const QList<Row> &group : {recoveryMessages(), saveAndOpenMessages(), commandLineTexts(), windowTexts(), informationTexts(),
-                                    desktopTexts()}) {
+    for (const QList<Row> &group : {recoveryMessages(), saveAndOpenMessages(), readingMessages(), commandLineTexts(),
+                                    windowTexts(), informationTexts(), desktopTexts()}) {
         for (const Row &row : group) {
             if (row.text.trimmed().isEmpty())
                 continue;
