@@ -3,7 +3,9 @@
 # other in a circle:
 #   core/app                  the base: nothing of another folder
 #   core/<subsystem>          core/app, and core/files for core/recovery;
-#                             core/journal also core/files and core/engine
+#                             core/journal also core/files, core/engine and
+#                             core/results (a class list is read like a
+#                             question list)
 #   gui/app                   anything of core/, nothing of another gui/ folder:
 #                             the controls, styles, seams and the window's view
 #   gui/<subsystem>           anything of core/, gui/app and its own folder, and
@@ -12,7 +14,7 @@
 # A quoted include is placed by where its file is; others are not ours.
 set(core_below_app "")
 set(core_below_recovery app files)
-set(core_below_journal app files engine)
+set(core_below_journal app files engine results)
 set(gui_below_recovery app files)
 file(GLOB_RECURSE sources ${SOURCE_DIR}/core/*.h ${SOURCE_DIR}/core/*.cpp ${SOURCE_DIR}/gui/*.h ${SOURCE_DIR}/gui/*.cpp)
 set(problems "")

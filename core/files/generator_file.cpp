@@ -1,6 +1,6 @@
 #include "files/generator_file.h"
 
-#include "files/bounded_file.h"
+#include "app/bounded_file.h"
 #include "files/file_problem.h"
 #include "files/file_texts.h"
 #include "files/record_codec.h"
@@ -19,6 +19,7 @@ namespace kvz {
 namespace {
 
 constexpr qsizetype kRecordSize = record_layout::kRecordSize;
+static_assert(kLargestGeneratorFile % kRecordSize == 0, "a generator file read whole holds whole records");
 
 // Reads up to `size` bytes; fewer only at the end of the file. -1 on an error.
 qint64 readUpTo(QFile &file, char *out, qint64 size)

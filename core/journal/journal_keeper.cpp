@@ -1,6 +1,6 @@
 #include "journal/journal_keeper.h"
 
-#include "files/bounded_file.h"
+#include "app/bounded_file.h"
 #include "journal/journal_reading.h"
 #include "journal/journal_texts.h"
 #include "journal/journal_verify.h"

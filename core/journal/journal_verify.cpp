@@ -2,7 +2,7 @@
 
 #include "app/date_time_text.h"
 #include "app/ui_texts.h"
-#include "files/bounded_file.h"
+#include "app/bounded_file.h"
 #include "files/generator_file.h"
 #include "journal/journal_texts.h"
 

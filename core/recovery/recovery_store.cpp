@@ -1,6 +1,6 @@
 #include "recovery/recovery_store.h"
 
-#include "files/bounded_file.h"
+#include "app/bounded_file.h"
 #include "files/generator_file_lock.h"
 #include "recovery/recovery_texts.h"
 

@@ -1,6 +1,6 @@
 #include "recovery/rewrite_backups.h"
 
-#include "files/bounded_file.h"
+#include "app/bounded_file.h"
 #include "recovery/recovery_store.h"
 
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #include "results/question_file_reader.h"
 
 #include "app/windows_1250.h"
-#include "files/bounded_file.h"
+#include "app/bounded_file.h"
 #include "results/question_file_texts.h"
 #include "results/word_document.h"
 #include "results/writer_document.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/bounded_file.h"
+#include "app/bounded_file.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "app/prompts.h"
 #include "app/subject_controls.h"
 #include "app/window_view.h"
-#include "files/bounded_file.h"
+#include "app/bounded_file.h"
 #include "files/generator_file.h"
 #include "journal/journal_texts.h"
 #include "recovery/recovery_copy.h"

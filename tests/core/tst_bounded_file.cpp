@@ -1,7 +1,7 @@
-#include "files/bounded_file.h"
+#include "app/bounded_file.h"
 #include "files/file_texts.h"
 #include "files/generator_file.h"
-#include "files/read_texts.h"
+#include "app/read_texts.h"
 #include "recovery/recovery_store.h"
 #include "support/hostile_files.h"
 

@@ -11,7 +11,7 @@
 #include "dialogs/information_texts.h"
 #include "files/file_problem.h"
 #include "files/file_texts.h"
-#include "files/read_texts.h"
+#include "app/read_texts.h"
 #include "journal/candidate_texts.h"
 #include "journal/journal_texts.h"
 #include "print/print_texts.h"
@@ -111,7 +111,7 @@ QList<Row> readingMessages()
         read_text::kReasonLinkNotRegular, read_text::kReasonDenied,
         read_text::kReasonTooLarge.arg(read_text::kKindJournal, read_text::kMegabytes.arg(2048),
                                        read_text::kMegabytes.arg(64)),
-        readProblemReason(EIO, QStringLiteral("Input/output error")),
+        read_text::kReasonReadFailed + QStringLiteral(" (Input/output error)."),
     };
     namespace ct = candidate_text;
     const QStringList listReasons = {

@@ -1,7 +1,6 @@
-#include "files/bounded_file.h"
+#include "app/bounded_file.h"
 
-#include "files/file_problem.h"
-#include "files/read_texts.h"
+#include "app/read_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -198,7 +197,11 @@ QString RegularFile::reason(FileKind kind) const
     case FileRefusal::TooLarge:
         return read_text::kReasonTooLarge.arg(kindName(kind), sizeText(m_size), sizeText(largestFileOf(kind)));
     case FileRefusal::ReadFailed:
-        return readProblemReason(0, m_systemText);
+    {
+        const QString detail = m_systemText.trimmed();
+        return detail.isEmpty() ? read_text::kReasonReadFailed + u'.'
+                                : read_text::kReasonReadFailed + QStringLiteral(" (") + detail + QStringLiteral(").");
+    }
     }
     return {};
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "files/record_layout.h"
-
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -33,7 +31,7 @@ enum class FileKind : std::uint8_t {
     ProgramList,
 };
 
-inline constexpr qint64 kLargestGeneratorFile = 24 * record_layout::kRecordSize;   // 120 MB
+inline constexpr qint64 kLargestGeneratorFile = 24 * qint64(5'152'352);   // 24 records, 118 MiB
 inline constexpr qint64 kLargestRecoveryCopy = 256 * 1024 * 1024;
 inline constexpr qint64 kLargestQuestionList = 8 * 1024 * 1024;
 inline constexpr qint64 kLargestClassList = 1024 * 1024;

@@ -4,7 +4,6 @@
 
 // Why a file could not be read, whatever the program wanted from it: the
 // reasons that follow a file's name ("Súbor „…“ sa nedá prečítať: <reason>").
-// A failed read itself is told by readProblemReason() (files/file_problem.h).
 namespace kvz::read_text {
 
 // %1 the file's full path, %2 the reason.
@@ -17,6 +16,8 @@ inline const QString kReasonNotRegular = QStringLiteral(
 inline const QString kReasonLinkNotRegular = QStringLiteral(
     "je to odkaz na zariadenie, rúru (FIFO) alebo iný osobitný súbor, nie na bežný súbor; program z neho nečíta.");
 inline const QString kReasonDenied = QStringLiteral("nemáte povolenie čítať tento súbor.");
+// Without a full stop: the system's words may follow in parentheses.
+inline const QString kReasonReadFailed = QStringLiteral("súbor sa nepodarilo prečítať");
 // %1 what the file was to be (one of the kKind... texts), %2 its size, %3 the most it may have, both in kB or MB.
 inline const QString kReasonTooLarge = QStringLiteral("súbor je príliš veľký na %1 (má %2, najviac %3).");
 
