@@ -1,6 +1,7 @@
 #include "journal/journal_keeper.h"
 
 #include "app/bounded_file.h"
+#include "journal/entry_check.h"
 #include "journal/journal_reading.h"
 #include "journal/journal_texts.h"
 #include "journal/journal_verify.h"
@@ -303,6 +304,14 @@ void JournalKeeper::end()
     m_lists = {};
     m_warning.clear();
     m_journalMissing = false;
+}
+
+QList<JournalEntry> JournalKeeper::entries() const
+{
+    QList<JournalEntry> all = entriesOf(m_bytes);
+    // The protocol and the replay never see an entry they could not use.
+    all.removeIf([](const JournalEntry &entry) { return !entryFieldsProblem(entry).isEmpty(); });
+    return all;
 }
 
 QString JournalKeeper::takeNotice()

@@ -95,7 +95,8 @@ public:
     int waitingCount() const;
     JournalCarry carry() const;
     // The entries, parsed from bytes() when asked.
-    QList<JournalEntry> entries() const { return entriesOf(m_bytes); }
+    // The entries, parsed when asked; one whose fields do not hold is left out.
+    QList<JournalEntry> entries() const;
     const HistoryLists &lists() const { return m_lists; }
     ProtocolHeader header() const { return ProtocolHeader::fromJson(m_header); }
     // The journal as it should be on the disk.

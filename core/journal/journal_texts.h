@@ -11,6 +11,8 @@ inline const QString kReasonNotWritten = QStringLiteral("Denník sa nepodarilo z
 inline const QString kReasonNotReadable = QStringLiteral("Denník sa nepodarilo prečítať.");
 inline const QString kReasonNoSpace = QStringLiteral("Na disku nie je miesto.");
 inline const QString kReasonNotRenamed = QStringLiteral("Denník sa nepodarilo premenovať.");
+inline const QString kReasonNotAPlainFile =
+    QStringLiteral("Na mieste denníka nie je bežný súbor (je tam priečinok, rúra alebo zariadenie); program doň nepíše.");
 
 // Checking a file (kvz --verify). %1 paths, numbers or texts as each says.
 inline const QString kVerifyFile = QStringLiteral("Overujem súbor generátora „%1“.");

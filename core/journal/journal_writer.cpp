@@ -64,7 +64,14 @@ bool JournalWriter::append(const QString &path, QByteArrayView bytes)
 {
     m_error.clear();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const bool existed = QFileInfo::exists(path);
+    const QFileInfo place(path);
+    const bool existed = place.exists();
+    // A pipe at the journal's place would hold the program for ever, a device
+    // would swallow the entries: only a plain file (or none) is written to.
+    if (existed && !place.isFile()) {
+        m_error = journal_text::kReasonNotAPlainFile;
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         m_error = journal_text::kReasonNotWritten;

@@ -213,7 +213,6 @@ private slots:
     void candidates_data();
     void candidates();
     void classListFromJournal();
-    void classListFiles();
     void journalFilesRefused_data();
     void journalFilesRefused();
     void invalidEntriesNeverUsed_data();
@@ -821,7 +820,8 @@ void TestJournal::protocolTellsTheCycleAfterOpenAndRestore()
     if (how == QLatin1String("open"))
         QVERIFY(session.keeper.startOpened(path, session.record(), bytes, true, session.tick()));
     else
-        QVERIFY(session.keeper.startRestored(session.lists, session.tick()));
+        QVERIFY(session.keeper.startRestored(RestoredCopy{true, session.tick(), QString(), {}, {}}, session.lists,
+                                             session.tick()));
     if (clearAfter)
         session.clear();
     session.stop(false, {QStringLiteral("7"), QStringLiteral("8")}, QStringLiteral("Dana"));

@@ -449,6 +449,8 @@ void ExamProtocolTest::printedFingerprintChecksTheFile()
     const auto [changed, saidAfter] = verify({QStringLiteral("--fingerprint"), fingerprint});
     QVERIFY2(changed == 1, qPrintable(saidAfter));
     QVERIFY(saidAfter.contains(journal_text::kFingerprintResultNotFound));
+}
+
 // "Zoznam triedy…", "Načítať zo súboru…": a list that is read replaces the
 // form's; a file that is refused is told and leaves the form's list as it was.
 void ExamProtocolTest::classListFromFile_data()

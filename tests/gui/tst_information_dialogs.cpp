@@ -337,7 +337,7 @@ void TestInformationDialogs::termsText()
 {
     using namespace kvz::contact;
     TForm4 window;
-    QPlainTextEdit *memo = memo;
+    QPlainTextEdit *memo = control<QPlainTextEdit>(window, "Memo1");
     QCOMPARE(memo->geometry(), QRect(0, 0, 644, 473));
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->palette().color(QPalette::Base), QColor(0, 128, 0));

@@ -20,6 +20,15 @@ using Window = kvz::InformationWindows::Window;
 
 namespace {
 
+// The about window's memo, found by its name as assistive tools find it.
+QPlainTextEdit *memoOf(const QWidget &window)
+{
+    auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    if (!memo)
+        qFatal("No memo in %s", qPrintable(window.objectName()));
+    return memo;
+}
+
 // Deleting a closed window is deferred; let it happen.
 void flushDeletes()
 {
@@ -162,11 +171,11 @@ void TestInformationWindows::reopeningTheOpenWindowKeepsIt()
     windows.open(Window::About);
     TForm5 *first = windows.about();
     QVERIFY(first);
-    first->Memo1->setPlainText(QStringLiteral("typed by the user"));
+    memoOf(*first)->setPlainText(QStringLiteral("typed by the user"));
 
     windows.open(Window::About);
     QCOMPARE(windows.about(), first);
-    QCOMPARE(first->Memo1->toPlainText(), QStringLiteral("typed by the user"));
+    QCOMPARE(memoOf(*first)->toPlainText(), QStringLiteral("typed by the user"));
 }
 
 void TestInformationWindows::reopeningAfterCloseCreatesNewWindow()
@@ -175,7 +184,7 @@ void TestInformationWindows::reopeningAfterCloseCreatesNewWindow()
     InformationWindows windows(state, {});
     windows.open(Window::About);
     QPointer<TForm5> first = windows.about();
-    first->Memo1->setPlainText(QStringLiteral("typed by the user"));
+    memoOf(*first)->setPlainText(QStringLiteral("typed by the user"));
     first->close();
     flushDeletes();
     QVERIFY(first.isNull());
@@ -183,7 +192,7 @@ void TestInformationWindows::reopeningAfterCloseCreatesNewWindow()
     windows.open(Window::About);
     QVERIFY(windows.about());
     QVERIFY(windows.about()->isVisible());
-    QVERIFY(windows.about()->Memo1->toPlainText().startsWith(QStringLiteral("     Program Zelmaro KVZ")));
+    QVERIFY(memoOf(*windows.about())->toPlainText().startsWith(QStringLiteral("     Program Zelmaro KVZ")));
 }
 
 // The results window and the question editor disable the main window; an
@@ -197,7 +206,7 @@ void TestInformationWindows::mainWindowDisabledLeavesThemUsable()
     windows.open(Window::Contact);
     owner.setEnabled(false);
     QVERIFY(windows.contact()->isEnabled());
-    QTest::mouseClick(windows.contact()->Button1, Qt::LeftButton);
+    QTest::mouseClick(windows.contact()->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
     QVERIFY(!state.F2);
 }
 
