@@ -25,10 +25,43 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace kvz {
 
 namespace {
+
+// While the main window is held, a click on it (the teacher's laptop, with the
+// results on the projector) would take the keyboard from `window`: the
+// remote's keys would reach a window that takes no input. The activation is
+// handed back to `window` at once.
+class HandBackActivation : public QObject
+{
+public:
+    HandBackActivation(QWidget *mainWindow, QWidget *window)
+        : QObject(window), m_mainWindow(mainWindow), m_window(window)
+    {
+        mainWindow->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_mainWindow && event->type() == QEvent::WindowActivate && !m_mainWindow->isEnabled()
+            && m_window->isVisible()) {
+            QWidget *window = m_window;
+            QTimer::singleShot(0, window, [window] {
+                if (window->isVisible())
+                    window->activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_mainWindow;
+    QWidget *m_window;
+};
 
 // The main window takes no input while `window` is open. The window belongs to
 // the main window, so it is enabled again on its own.
@@ -36,6 +69,7 @@ void holdMainWindow(QWidget *mainWindow, QWidget *window)
 {
     mainWindow->setEnabled(false);
     window->setEnabled(true);
+    new HandBackActivation(mainWindow, window);
     window->activateWindow();
 }
 

@@ -120,8 +120,10 @@ WindowExtras TForm1::extras() const
     const ProtocolHeader header = m_journal ? m_journal->header() : ProtocolHeader();
     if (!header.isEmpty())
         e.header = QJsonDocument(header.toJson()).toJson(QJsonDocument::Compact);
-    e.commands = qint8((Button3->isEnabled() ? WindowExtras::kClearButtonOn : 0)
-                       | (Button4->isEnabled() ? WindowExtras::kResetButtonOn : 0)
+    // The buttons' own states: while the results window is open the whole
+    // window is disabled, and the copy written then must not say CLEAR was off.
+    e.commands = qint8((Button3->isEnabledTo(this) ? WindowExtras::kClearButtonOn : 0)
+                       | (Button4->isEnabledTo(this) ? WindowExtras::kResetButtonOn : 0)
                        | (MenuItem17->isEnabled() ? WindowExtras::kClearItemOn : 0)
                        | (MenuItem16->isEnabled() ? WindowExtras::kResetItemOn : 0));
     return e;

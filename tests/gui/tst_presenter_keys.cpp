@@ -27,6 +27,18 @@ void press(QWidget *target, Qt::Key key)
     QTest::keyClick(target, key);
 }
 
+// Notes when `widget` becomes the active window.
+struct ActivationSpy : QObject
+{
+    explicit ActivationSpy(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        seen = seen || event->type() == QEvent::WindowActivate;
+        return false;
+    }
+    bool seen = false;
+};
+
 } // namespace
 
 class PresenterKeysTest : public QObject
@@ -143,6 +155,32 @@ private slots:
         QVERIFY(!w.isDrawing());
         QCOMPARE(w.drawPassCount(), 3);
         QVERIFY(w.isEnabled());
+    }
+
+    // A click on the held main window (the laptop, with the results on the
+    // projector) hands the keyboard back to the results window, so the
+    // remote's next press still closes them.
+    void aClickOnTheHeldWindowKeepsTheRemote()
+    {
+        FormFixture f;
+        f.showGenerator(2);
+        TForm1 &w = *f.form;
+        control<QCheckBox>(w, "CheckBox11")->setChecked(true);
+        f.drawOnce(3);
+        QPointer<TForm6> results = openWindow<TForm6>(w, "Form6");
+        QVERIFY(results);
+        QVERIFY(QTest::qWaitForWindowActive(results));
+        QVERIFY(!w.isEnabled());
+
+        // What the window manager does on a click on the main window.
+        ActivationSpy mainActivated(&w);
+        w.windowHandle()->requestActivate();
+        QTRY_VERIFY(mainActivated.seen);
+        QTRY_VERIFY(QApplication::activeWindow() == results);
+        press(QApplication::focusWidget(), Qt::Key_PageDown);
+        QTRY_VERIFY(!results);
+        QVERIFY(!w.isDrawing());
+        QCOMPARE(f.history(1).size(), 1);
     }
 
     // A key held down repeats; the remote's keys act once for it.

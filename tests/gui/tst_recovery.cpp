@@ -22,6 +22,7 @@
 #include "window/program_start.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QTreeWidget>
 #include <QDir>
@@ -119,6 +120,7 @@ private slots:
     void damagedCopyIsRefusedAndPutAside();
     void warningStaysWhileCopiesFail();
     void editsAreKeptAfterAPause();
+    void copyWhileResultsShowKeepsTheButtons();
     void interruptedRewriteIsOfferedBack_data();
     void interruptedRewriteIsOfferedBack();
     void fileOpenInAnotherWindowIsNotOverwritten();
@@ -533,6 +535,32 @@ void TestRecovery::editsAreKeptAfterAPause()
     sinceEdit.start();
     QTRY_COMPARE_WITH_TIMEOUT(keptName(dir.path()), QStringLiteral("Náuka o spoločnosti"), 6000);
     QVERIFY(sinceEdit.elapsed() >= 1900);
+}
+
+// While the results window is open the main window is disabled as a whole; the
+// copy written then keeps CLEAR and RESET as the draw left them (on), so a
+// crash restore does not come back with them off.
+void TestRecovery::copyWhileResultsShowKeepsTheButtons()
+{
+    QTemporaryDir dir;
+    FormFixture f;
+    QVERIFY(!f.form->startRecovery(dir.path()));
+    f.form->MenuItem6Click();
+    control<QCheckBox>(f.form, "CheckBox11")->setChecked(true);
+    // With a class list the copy is written again once the results show.
+    f.prompts->classLists.enqueue([](QStringList &names) {
+        names = {QStringLiteral("Adam"), QStringLiteral("Beáta")};
+        return true;
+    });
+    f.form->classListClick();
+    f.drawOnce();
+    QVERIFY(!f.form->isEnabled());   // the results window holds it
+    const qint8 both = WindowExtras::kClearButtonOn | WindowExtras::kResetButtonOn;
+    const auto keptButtons = [&] {
+        const QStringList copies = liveCopies(dir.path());
+        return copies.isEmpty() ? -1 : readCopyFile(QDir(dir.path()).filePath(copies.first())).copy.extras.commands & both;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(keptButtons(), int(both), 20000);
 }
 
 void TestRecovery::interruptedRewriteIsOfferedBack_data()
