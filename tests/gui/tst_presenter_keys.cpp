@@ -27,6 +27,16 @@ void press(QWidget *target, Qt::Key key)
     QTest::keyClick(target, key);
 }
 
+// Two subjects, the results window on, one draw of three passes: the results
+// window it opened.
+QPointer<TForm6> drawWithResults(FormFixture &f)
+{
+    f.showGenerator(2);
+    control<QCheckBox>(f.form, "CheckBox11")->setChecked(true);
+    f.drawOnce(3);
+    return openWindow<TForm6>(*f.form, "Form6");
+}
+
 // Notes when `widget` becomes the active window.
 struct ActivationSpy : QObject
 {
@@ -144,11 +154,8 @@ private slots:
     void anEarlyPressClosesTheResults()
     {
         FormFixture f;
-        f.showGenerator(2);
         TForm1 &w = *f.form;
-        control<QCheckBox>(w, "CheckBox11")->setChecked(true);
-        f.drawOnce(3);
-        QPointer<TForm6> results = openWindow<TForm6>(w, "Form6");
+        QPointer<TForm6> results = drawWithResults(f);
         QVERIFY(results);
         w.presenterKey();
         QTRY_VERIFY(!results);
@@ -163,11 +170,8 @@ private slots:
     void aClickOnTheHeldWindowKeepsTheRemote()
     {
         FormFixture f;
-        f.showGenerator(2);
         TForm1 &w = *f.form;
-        control<QCheckBox>(w, "CheckBox11")->setChecked(true);
-        f.drawOnce(3);
-        QPointer<TForm6> results = openWindow<TForm6>(w, "Form6");
+        QPointer<TForm6> results = drawWithResults(f);
         QVERIFY(results);
         QVERIFY(QTest::qWaitForWindowActive(results));
         QVERIFY(!w.isEnabled());
