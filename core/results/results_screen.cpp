@@ -54,6 +54,25 @@ QSize presentedSize(QSize designed, double mainScale, QSize available)
     return available.isEmpty() ? grown : grown.boundedTo(available).expandedTo(designed);
 }
 
+QRect presentedGeometry(QSize designed, double mainScale, QRect available, QMargins frame, QPoint centre)
+{
+    const QSize room = available.isEmpty() ? QSize() : available.size().shrunkBy(frame);
+    QRect inner(QPoint(), presentedSize(designed, mainScale, room));
+    inner.moveCenter(centre);
+    if (available.isEmpty())
+        return inner;
+    QRect outer = inner.marginsAdded(frame);
+    if (outer.right() > available.right())
+        outer.moveRight(available.right());
+    if (outer.bottom() > available.bottom())
+        outer.moveBottom(available.bottom());
+    if (outer.left() < available.left())
+        outer.moveLeft(available.left());
+    if (outer.top() < available.top())
+        outer.moveTop(available.top());
+    return outer.marginsRemoved(frame);
+}
+
 ResultsScreen resultsScreen(const QList<ScreenPlace> &screens, int mainScreen, const ResultsScreenChoice &choice)
 {
     const int count = static_cast<int>(screens.size());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -51,5 +53,12 @@ ResultsScreen resultsScreen(const QList<ScreenPlace> &screens, int mainScreen, c
 // `mainScale` as far as the screen's free area `available` allows, never
 // smaller than `designed`.
 QSize presentedSize(QSize designed, double mainScale, QSize available);
+
+// Where the results window opens on the main window's screen, not full screen:
+// its inner area, sized as presentedSize() gives it for the room that the
+// screen's free area `available` leaves inside the window's `frame`, centred on
+// `centre` and moved as little as needed to show the frame whole. An empty
+// `available` (no screen known) leaves the window centred.
+QRect presentedGeometry(QSize designed, double mainScale, QRect available, QMargins frame, QPoint centre);
 
 } // namespace kvz

@@ -115,9 +115,14 @@ void TForm6::present(const QWidget *mainWindow, double mainScale)
     const view_settings::ResultsWindowShape shape = view_settings::resultsWindow();
     const QSize designed = shape.size.isValid() ? shape.size : results_style::kResultsClientSize;
     const QScreen *screen = mainWindow->screen();
-    const QSize size = presentedSize(designed, m_mainScale, screen ? screen->availableGeometry().size() : QSize());
-    resize(size.expandedTo(minimumSize()));
-    results_style::centreOn(this, mainWindow);
+    // The main window's frame stands for this one's, which is not known before it shows.
+    const QRect mainInner = mainWindow->geometry();
+    const QRect mainOuter = mainWindow->frameGeometry();
+    const QMargins frame(mainInner.left() - mainOuter.left(), mainInner.top() - mainOuter.top(),
+                         mainOuter.right() - mainInner.right(), mainOuter.bottom() - mainInner.bottom());
+    const QRect place = presentedGeometry(designed, m_mainScale, screen ? screen->availableGeometry() : QRect(), frame,
+                                          mainOuter.center());
+    setGeometry(QRect(place.topLeft(), place.size().expandedTo(minimumSize())));
 
     const QList<QScreen *> screens = QGuiApplication::screens();
     QList<ScreenPlace> places;

@@ -117,6 +117,48 @@ private slots:
         QCOMPARE(kvz::presentedSize(designed, scale, available), size);
     }
 
+    // The whole window, frame and title bar included, stays on the screen: at
+    // a large zoom the inner area shrinks by the frame, and the window moves
+    // only as far as it must.
+    void presentedGeometry_data()
+    {
+        QTest::addColumn<QSize>("designed");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QPoint>("centre");
+        QTest::addColumn<QRect>("inner");
+        const QRect fullHd(0, 0, 1920, 1080);
+        const QMargins titleBar(1, 40, 1, 1);
+        QTest::newRow("as designed, centred")
+            << QSize(800, 629) << 1.0 << fullHd << titleBar << QPoint(960, 540) << QRect(561, 226, 800, 629);
+        QTest::newRow("zoomed to the screen's height: below the title bar")
+            << QSize(800, 629) << 1.72 << fullHd << titleBar << QPoint(960, 540) << QRect(273, 40, 1376, 1039);
+        QTest::newRow("centred near the right edge: moved in")
+            << QSize(800, 629) << 1.0 << fullHd << titleBar << QPoint(1800, 540) << QRect(1119, 226, 800, 629);
+        QTest::newRow("a second screen to the right, a panel at the top")
+            << QSize(800, 629) << 1.0 << QRect(1920, 30, 1366, 738) << titleBar << QPoint(2603, 399)
+            << QRect(2204, 85, 800, 629);
+        QTest::newRow("no frame known") << QSize(800, 629) << 1.72 << fullHd << QMargins() << QPoint(960, 540)
+                                        << QRect(273, 0, 1376, 1080);
+        QTest::newRow("no screen known") << QSize(800, 629) << 1.0 << QRect() << titleBar << QPoint(400, 300)
+                                         << QRect(1, -14, 800, 629);
+    }
+
+    void presentedGeometry()
+    {
+        QFETCH(QSize, designed);
+        QFETCH(double, scale);
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QPoint, centre);
+        QFETCH(QRect, inner);
+        const QRect placed = kvz::presentedGeometry(designed, scale, available, frame, centre);
+        QCOMPARE(placed, inner);
+        if (!available.isEmpty() && designed.height() + frame.top() + frame.bottom() <= available.height())
+            QVERIFY(available.contains(placed.marginsAdded(frame)));
+    }
+
     void noScreens()
     {
         QCOMPARE(screenOf({}, QRect(0, 0, 10, 10)), -1);
