@@ -218,6 +218,13 @@ bool JournalKeeper::startRestored(const RestoredCopy &copy, const HistoryLists &
                        {f::kLists, listsToJson(lists)}};
     if (!copy.fileName.isEmpty())
         fields.insert(f::kFile, copy.fileName);
+    if (copy.readOnly && !pending) {
+        // Another window holds the file and writes its journal: this window's
+        // restore goes on in a copy of that journal of its own, as a file
+        // opened read-only does, and nothing is appended beside the file.
+        fields.insert(f::kReadOnly, true);
+        return begin(pendingName(QStringLiteral("citany"), time), true, bytes, journal_kind::kRestored, fields, time, 0);
+    }
     return begin(path, pending, bytes, journal_kind::kRestored, fields, time, onDisk);
 }
 

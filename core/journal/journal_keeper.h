@@ -23,6 +23,7 @@ struct RestoredCopy
     QString fileName;          // the file the generator was last saved to or opened from; empty when none
     JournalCarry carry;        // the journal the generator was writing, when the copy knows it
     QList<int> drawCounts;     // drawn numbers per subject in use
+    bool readOnly = false;     // another window holds the file: its journal is not written to
 };
 
 // The journal of the open generator, one per file and continued for good. A

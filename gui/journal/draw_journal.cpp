@@ -109,11 +109,11 @@ void DrawJournal::newGenerator()
     written(m_keeper.startNew(QDateTime::currentDateTime()));
 }
 
-void DrawJournal::restored(const RecoveryCopy &copy, bool afterCrash)
+void DrawJournal::restored(const RecoveryCopy &copy, bool afterCrash, bool readOnly)
 {
     m_failureShown = false;
     m_repetitionAllowed = m_window.repetitionAllowed();
-    const RestoredCopy restored{afterCrash, copy.written, copy.fileName, copy.journal, copy.drawCounts()};
+    const RestoredCopy restored{afterCrash, copy.written, copy.fileName, copy.journal, copy.drawCounts(), readOnly};
     written(m_keeper.startRestored(restored, windowLists(), QDateTime::currentDateTime()));
 }
 

@@ -39,7 +39,8 @@ public:
     void opened(const QString &path, bool readOnly = false);
     // A copy became the generator: the one for a restart after an unexpected
     // end (`afterCrash`), or one kept for 14 days. The journal it names goes on.
-    void restored(const kvz::RecoveryCopy &copy, bool afterCrash);
+    // `readOnly`: another window holds the restored generator's file.
+    void restored(const kvz::RecoveryCopy &copy, bool afterCrash, bool readOnly);
     // The generator ended with the outcome of its save question.
     void closed(kvz::SaveOutcome outcome);
 

@@ -146,7 +146,7 @@ bool RecoveryKeeper::offer(const QString &id)
     if (m_window.prompts().question(parent, restoreQuestion(read.copy))) {
         const bool adopted = m_store.adopt(id);
         restore(read.copy);
-        emit restored(read.copy, true);
+        emit restored(read.copy, true, m_files.isReadOnly());
         m_window.setStatusText(2, read.copy.saved ? text::kStatusRestoredSaved : text::kStatusRestoredUnsaved);
         if (!adopted)
             writeCopy();   // the orphan stays where it is; this instance keeps its own copy
@@ -309,10 +309,15 @@ bool RecoveryKeeper::openKeptCopy(const std::function<bool()> &closeGenerator)
     copy.saved = false;       // opened as a generator not saved yet
     copy.savedAt = QDateTime();
     restore(copy);
-    // The title names the file the generator was last saved to, as the list did.
-    if (read.copy.savedAt.isValid() && !copy.fileName.isEmpty())
+    // The title names the file the generator was last saved to, as the list
+    // did, and the window holds that file: it continues the file's journal,
+    // so a second window opens the file read-only.
+    if (read.copy.savedAt.isValid() && !copy.fileName.isEmpty()) {
         showFileInTitle(m_window.widget(), copy.fileName);
-    emit restored(read.copy, false);
+        if (QFileInfo::exists(copy.fileName))
+            m_files.holdFile(copy.fileName);
+    }
+    emit restored(read.copy, false, m_files.isReadOnly());
     m_window.setStatusText(2, text::kStatusBackupOpened.arg(text::backupMomentText(copy.written)));
     keepNow();
     return true;

@@ -84,7 +84,8 @@ public:
 signals:
     // A copy became the window's generator: the copy for a restart after an
     // unexpected end (`afterCrash`), or one kept for 14 days, as it was kept.
-    void restored(const kvz::RecoveryCopy &copy, bool afterCrash);
+    // `readOnly`: another window holds the generator's file.
+    void restored(const kvz::RecoveryCopy &copy, bool afterCrash, bool readOnly);
 
 private:
     void writeCopy();

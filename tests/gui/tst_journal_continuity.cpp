@@ -6,6 +6,7 @@
 #include "support/form_fixture.h"
 #include "support/small_disk.h"
 
+#include "files/file_texts.h"
 #include "journal/draw_journal.h"
 #include "journal/journal_entry.h"
 #include "journal/journal_reading.h"
@@ -205,6 +206,19 @@ void JournalContinuityTest::keptCopyContinuesTheJournal()
     f.form->MenuItem22Click();
     QVERIFY(f.form->state().OPEN);
     QCOMPARE(f.history(1).size(), 3);
+
+    // The restored generator holds its file: a second window gets it only for
+    // reading and appends nothing to the journal this window continues.
+    const QString journal = file + QStringLiteral(".dennik");
+    {
+        const QByteArray before = readAll(journal);
+        FormFixture second;
+        second.form->startJournal(dir.filePath(QStringLiteral("dennik-2")));
+        second.form->OtvorKVZ(file);
+        QVERIFY2(second.form->windowTitle().contains(text::kTitleReadOnly), qPrintable(second.form->windowTitle()));
+        second.drawOnce();
+        QCOMPARE(readAll(journal), before);
+    }
     f.drawOnce();
     f.drawOnce();
     QCOMPARE(f.form->journal()->protocol().draws, 5);
@@ -218,6 +232,20 @@ void JournalContinuityTest::keptCopyContinuesTheJournal()
     QVERIFY(f.form->state().OPEN);
     QCOMPARE(f.form->journal()->warning(), QString());
     QVERIFY(f.form->statusText(2) != journal_text::kStatusNotMatching);
+
+    // A copy of the file restored while another window holds it: this window
+    // holds the file only for reading, and the journal goes on in a copy of its own.
+    const QByteArray held = readAll(journal);
+    FormFixture other;
+    other.form->startJournal(dir.filePath(QStringLiteral("dennik-3")));
+    QVERIFY(!other.form->startRecovery(dir.filePath(QStringLiteral("obnova"))));
+    other.prompts->chosenRows << 0;
+    other.form->MenuItem22Click();
+    QVERIFY(other.form->state().OPEN);
+    QVERIFY2(other.form->windowTitle().contains(text::kTitleReadOnly), qPrintable(other.form->windowTitle()));
+    other.drawOnce();
+    QCOMPARE(other.form->journal()->protocol().draws, 6);
+    QCOMPARE(readAll(journal), held);
 }
 
 void JournalContinuityTest::unsavedDrawsOnAFileWithoutJournal()
