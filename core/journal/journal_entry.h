@@ -44,6 +44,10 @@ inline const QString kQuestions = QStringLiteral("questions");    // a question 
 inline const QString kSave = QStringLiteral("save");              // Save wrote the file
 inline const QString kHeader = QStringLiteral("header");          // the protocol's header
 inline const QString kClassList = QStringLiteral("class-list");   // the class list was set
+
+// Every kind above, for what names them to the user.
+inline const QStringList kAll = {kNew,  kOpen,     kRestored,  kContinued, kClose,  kCut,    kAside,    kStop,
+                                 kClear, kReset,   kCycleEnd,  kQuestions, kSave,   kHeader, kClassList};
 } // namespace journal_kind
 
 // Field names of the entries besides the four every entry has.

@@ -137,6 +137,9 @@ inline const QString kKindQuestions = QStringLiteral("zoznam otázok");
 inline const QString kKindSave = QStringLiteral("uloženie");
 inline const QString kKindHeader = QStringLiteral("hlavička protokolu");
 inline const QString kKindClassList = QStringLiteral("zoznam triedy");
+inline const QString kKindClose = QStringLiteral("zatvorenie generátora");
+inline const QString kKindCut = QStringLiteral("zápis prerušený výpadkom");
+inline const QString kKindAside = QStringLiteral("odloženie iného denníka");
 // %1 what, %2 how many times.
 inline const QString kKindCount = QStringLiteral("%1 %2×");
 

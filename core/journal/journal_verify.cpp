@@ -120,9 +120,7 @@ JournalCheck checkAgainstJournal(const TGeneratorRecord &record, QByteArrayView 
     return check;
 }
 
-namespace {
-
-QString kindText(const QString &kind)
+QString journalKindText(const QString &kind)
 {
     static const QList<std::pair<QString, QString>> names = {
         {journal_kind::kNew, tx::kKindNew},           {journal_kind::kOpen, tx::kKindOpen},
@@ -131,6 +129,8 @@ QString kindText(const QString &kind)
         {journal_kind::kReset, tx::kKindReset},       {journal_kind::kCycleEnd, tx::kKindCycleEnd},
         {journal_kind::kQuestions, tx::kKindQuestions}, {journal_kind::kSave, tx::kKindSave},
         {journal_kind::kHeader, tx::kKindHeader},     {journal_kind::kClassList, tx::kKindClassList},
+        {journal_kind::kClose, tx::kKindClose},       {journal_kind::kCut, tx::kKindCut},
+        {journal_kind::kAside, tx::kKindAside},
     };
     for (const auto &[known, text] : names) {
         if (kind == known)
@@ -138,6 +138,8 @@ QString kindText(const QString &kind)
     }
     return kind;
 }
+
+namespace {
 
 // "žrebovanie 3×, uloženie 1×": the kinds of `entries`, in the order they first come.
 QString kindsText(const QList<JournalEntry> &entries)
@@ -155,7 +157,7 @@ QString kindsText(const QList<JournalEntry> &entries)
     }
     QStringList parts;
     for (qsizetype i = 0; i < kinds.size(); ++i)
-        parts << tx::kKindCount.arg(kindText(kinds.at(i))).arg(counts.at(i));
+        parts << tx::kKindCount.arg(journalKindText(kinds.at(i))).arg(counts.at(i));
     return parts.join(QStringLiteral(", "));
 }
 

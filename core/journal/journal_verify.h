@@ -39,6 +39,9 @@ QByteArray fingerprintDigits(const QString &typed);
 // one: the protocol printed with that entry showed the journal as it stood
 // then. Changing, dropping or adding any entry up to that one, that one
 // included, leaves the fingerprint unfound. Says what was appended after it.
+// The Slovak name of an entry's kind ("žrebovanie" for "stop"); an unknown kind as it stands.
+QString journalKindText(const QString &kind);
+
 FingerprintMatch findFingerprint(const JournalReading &reading, const QString &fingerprint);
 
 // The same for the file at `path` and its journal beside it; also says when

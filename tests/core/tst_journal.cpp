@@ -210,6 +210,7 @@ private slots:
     void protocolTellsTheCycleAfterOpenAndRestore();
     void paperFingerprint_data();
     void paperFingerprint();
+    void everyKindHasASlovakName();
     void candidates_data();
     void candidates();
     void classListFromJournal();
@@ -860,6 +861,19 @@ void TestJournal::paperFingerprint_data()
             }
         }
     }
+}
+
+// `kvz --verify` counts the entries after a paper by their kinds: each is
+// named in Slovak, never by the journal's own word.
+void TestJournal::everyKindHasASlovakName()
+{
+    QSet<QString> names;
+    for (const QString &kind : journal_kind::kAll) {
+        const QString name = journalKindText(kind);
+        QVERIFY2(name != kind, qPrintable(kind));
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), journal_kind::kAll.size());
 }
 
 void TestJournal::paperFingerprint()
