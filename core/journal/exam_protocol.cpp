@@ -120,6 +120,8 @@ ExamProtocol examProtocolOf(const QList<JournalEntry> &entries)
                                                                                     : tx::kClosedUnsaved);
         } else if (kind == journal_kind::kCut) {
             protocol.rows << eventRow(entry, tx::kCutLine);
+        } else if (kind == journal_kind::kAside) {
+            protocol.rows << eventRow(entry, tx::kAsideJournal.arg(file));
         } else if (kind == journal_kind::kContinued) {
             protocol.rows << eventRow(entry, tx::kContinued.arg(QFileInfo(entry.fields.value(f::kFrom).toString()).fileName()));
         } else if (kind == journal_kind::kClear) {

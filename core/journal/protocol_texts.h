@@ -45,6 +45,9 @@ inline const QString kClosedUnsaved =
 inline const QString kCutLine =
     QStringLiteral("Zápis jedného záznamu denníka bol prerušený (napríklad výpadkom prúdu).");
 inline const QString kContinued = QStringLiteral("Pokračovanie denníka „%1“.");
+// %1 the name the other journal was kept under.
+inline const QString kAsideJournal =
+    QStringLiteral("Na mieste denníka bol iný denník; program ho ponechal vedľa ako „%1“.");
 inline const QString kNotRecorded = QStringLiteral("(rovnaké číslo ako naposledy, nezaznamenané)");
 inline const QString kNoDraws = QStringLiteral("Zatiaľ sa nežrebovalo.");
 

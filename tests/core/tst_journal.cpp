@@ -5,6 +5,7 @@
 #include "files/record_codec.h"
 #include "journal/candidate_list.h"
 #include "journal/exam_protocol.h"
+#include "journal/protocol_texts.h"
 #include "journal/journal_keeper.h"
 #include "journal/journal_reading.h"
 #include "journal/journal_replay.h"
@@ -619,6 +620,11 @@ void TestJournal::anotherJournalIsKeptBeside()
     const JournalCheck check = verifyGeneratorFile(path);
     QVERIFY2(check.holds, qPrintable(check.lines.join(u'\n')));
     QVERIFY(check.lines.join(u'\n').contains(QStringLiteral("ponechal vedľa")));
+    // The protocol tells it too, under the name it was kept as.
+    const ExamProtocol protocol = examProtocolOf(session.keeper.entries());
+    QVERIFY(std::any_of(protocol.rows.begin(), protocol.rows.end(), [&](const ProtocolRow &row) {
+        return row.event == protocol_text::kAsideJournal.arg(beside.first());
+    }));
 }
 
 void TestJournal::reopenedAfterUnsavedDraws_data()
