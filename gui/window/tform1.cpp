@@ -1,6 +1,7 @@
 #include "window/tform1.h"
 
 #include "app/accessible_roles.h"
+#include "app/elided_label.h"
 #include "app/date_time_text.h"
 #include "app/qt_prompts.h"
 #include "app/style_icon.h"
@@ -429,12 +430,14 @@ void TForm1::buildStatusBar()
         }
         StatusPanel[static_cast<size_t>(i)] = panel;
     }
-    RecoveryWarning = named(new QLabel(StatusBar1), QStringLiteral("RecoveryWarning"), text::kRecoveryWarningName);
+    // A long warning (a path of the journal) must not widen the window past the
+    // screen: it shares the bar with the message panel and is cut with "…".
+    RecoveryWarning = named(new ElidedLabel(StatusBar1), QStringLiteral("RecoveryWarning"), text::kRecoveryWarningName);
     widget_style::setTextColour(RecoveryWarning, style::kLastingWarningColour);
     QFont bold = RecoveryWarning->font();
     bold.setBold(true);
     RecoveryWarning->setFont(bold);
-    StatusBar1->addPermanentWidget(RecoveryWarning);
+    StatusBar1->addPermanentWidget(RecoveryWarning, 2);
     RecoveryWarning->hide();
     setStatusBar(StatusBar1);
 }

@@ -327,6 +327,26 @@ private slots:
             QCOMPARE(shown, expected);
         }
     }
+
+    // A lasting warning names a journal by its whole path: however long, it
+    // never makes the window wider than it was (past the screen), and the tool
+    // tip keeps the whole text.
+    void aLongWarningDoesNotWidenTheWindow()
+    {
+        FormFixture f;
+        f.showGenerator(4);
+        auto *warning = control<QLabel>(f.form, "RecoveryWarning");
+        warning->setText(QStringLiteral("Denník sa nedá zapísať."));
+        warning->show();
+        const int widthBefore = f.form->minimumSizeHint().width();
+        const QString text = QStringLiteral("Denník „%1/4B.kvz.dennik“ sa nedá zapísať.")
+                                 .arg(QStringLiteral("/média/veľmi dlhý priečinok").repeated(12));
+        warning->setText(text);
+        warning->show();
+        QApplication::processEvents();
+        QCOMPARE(f.form->minimumSizeHint().width(), widthBefore);
+        QVERIFY(warning->width() < warning->fontMetrics().horizontalAdvance(text));
+    }
 };
 
 QTEST_MAIN(MainWindowTest)
