@@ -11,6 +11,8 @@ namespace kvz {
 // only below the smallest readable size a scroll bar.
 class QuestionMemo : public QPlainTextEdit
 {
+    Q_OBJECT
+
 public:
     explicit QuestionMemo(QWidget *parent);
 
