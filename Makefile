@@ -7,7 +7,7 @@ SANITIZE_BUILD ?= build-sanitize
 CCACHE := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench package fuzz test-sanitize clean windows test-windows windows-configure
+.PHONY: deps configure build run test bench check-accessibility package fuzz test-sanitize clean windows test-windows windows-configure
 
 deps:
 	@scripts/install-deps.sh
@@ -29,6 +29,11 @@ test: build
 # Figures on the xcb platform; a virtual display is started when none is set.
 bench: build
 	@scripts/run-benchmarks.sh $(BUILD)
+
+# "Tlač" on the tool bar pressed through a real accessibility bus (AT-SPI) on a
+# virtual display, as a screen reader presses it; skipped where no bus can be had.
+check-accessibility: build
+	@scripts/check-accessibility-bus.sh $(BUILD) || { rc=$$?; [ $$rc -eq 77 ] && echo "(skipped)"; [ $$rc -eq 77 ]; }
 
 # The Debian package zelmaro-kvz_<version>_<arch>.deb, in the build folder.
 package: build

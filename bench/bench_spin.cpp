@@ -10,6 +10,7 @@
 // pass). Medians of five runs of three seconds, with their range.
 #include "app/subject_controls.h"
 #include "app/style_table.h"
+#include "window/program_start.h"
 #include "window/tform1.h"
 #include "tests/support/window_controls.h"
 #include "engine/cakaj.h"
@@ -165,7 +166,7 @@ int main(int argc, char *argv[])
 {
     useDesktopPlatform();
     QApplication app(argc, argv);
-    style::installFontSubstitutions();
+    prepareApplication(app);   // fonts, texts and icons as the program has them
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double refresh = screen && screen->refreshRate() > 0 ? screen->refreshRate() : 60.0;
@@ -193,7 +194,7 @@ int main(int argc, char *argv[])
     std::printf("spin, fresh cycle, 10 subjects, median [min-max] of %d runs:\n", kRuns);
     printSpin("program", program, refresh);
     printSpin("bare window, ten labels changing every pass", floor, refresh, false);
-    std::printf("  ratio program / bare window: %.2f (target <= 0.7)\n", median(program.cpu) / median(floor.cpu));
+    std::printf("  ratio program / bare window: %.2f (target <= 0.6)\n", median(program.cpu) / median(floor.cpu));
     std::fflush(stdout);
 
     for (const auto &[subjects, nearlyExhausted] : {std::pair{1, false}, std::pair{10, true}}) {

@@ -186,13 +186,13 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("start-up to first painted frame, median [min-max] of %d runs: bare window %s ms, program %s ms, "
-                "ratio %.2f (target <= 1.3)\n",
+                "ratio %.2f (target <= 1.15)\n",
                 kRuns, qPrintable(medianAndRange(wall[0], 0)), qPrintable(medianAndRange(wall[1], 0)),
                 median(wall[1]) / median(wall[0]));
     std::printf("CPU until the first frame: bare window %s ms, program %s ms, ratio %.2f\n",
                 qPrintable(medianAndRange(cpu[0], 0)), qPrintable(medianAndRange(cpu[1], 0)),
                 median(cpu[1]) / median(cpu[0]));
-    std::printf("peak RSS after start-up: bare window %s MiB, program %s MiB, difference %+.1f MiB (target <= +6)\n",
+    std::printf("peak RSS after start-up: bare window %s MiB, program %s MiB, difference %+.1f MiB (target <= +4)\n",
                 qPrintable(medianAndRange(rss[0], 1)), qPrintable(medianAndRange(rss[1], 1)),
                 median(rss[1]) - median(rss[0]));
     return 0;

@@ -10,6 +10,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools libgl-dev
   xvfb xauth imagemagick poppler-utils openbox xdotool
+  at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
+  linux-perf heaptrack
   fonts-dejavu-core fonts-liberation
   clang-14 libclang-rt-14-dev
   libzip-dev

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -78,12 +77,7 @@ QAccessibleInterface *programRoles(const QString &className, QObject *object)
             return new LinkAccessible(label);
         if (label->property(kResultProperty).toBool())
             return new ResultAccessible(label);
-        return nullptr;
     }
-    // A window of the dialog type that is no QDialog would otherwise be
-    // announced as a plain panel ("filler").
-    if (widget->isWindow() && widget->windowType() == Qt::Dialog && !qobject_cast<QDialog *>(widget))
-        return new QAccessibleWidget(widget, QAccessible::Dialog);
     return nullptr;
 }
 

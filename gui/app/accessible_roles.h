@@ -6,7 +6,6 @@ namespace kvz {
 
 // Teaches assistive technology what some of the program's widgets are, where
 // the widget class alone says something else:
-// - a secondary window (a plain widget with the dialog window type) is a dialog;
 // - a label marked as a link is a link that can be pressed;
 // - a label marked as a result keeps its accessible name and offers the text
 //   it shows as its description ("Predmet II. – číslo otázky", "7").

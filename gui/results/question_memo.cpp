@@ -84,23 +84,30 @@ void QuestionMemo::fitFont()
     if (m_design.pixelSize() <= 0)
         return;
     const QSize box = maximumViewportSize();
-    int largest = std::max(kSmallestPixels, static_cast<int>(std::lround(m_design.pixelSize() * m_growth)));
-    if (m_largestPixels > 0)
-        largest = std::max(kSmallestPixels, std::min(largest, m_largestPixels));
     const QString text = toPlainText();
-    QFont font = m_design;
-    // The largest size that fits, by halving the range of sizes.
-    int low = kSmallestPixels, high = largest, best = kSmallestPixels;
-    while (low <= high) {
-        const int middle = (low + high) / 2;
-        font.setPixelSize(middle);
-        if (text.isEmpty() || fits(text, font, box)) {
-            best = middle;
-            low = middle + 1;
-        } else {
-            high = middle - 1;
+    if (m_fit.pixels == 0 || m_fit.text != text || m_fit.box != box || m_fit.design != m_design
+        || m_fit.growth != m_growth) {
+        const int largest = std::max(kSmallestPixels, static_cast<int>(std::lround(m_design.pixelSize() * m_growth)));
+        QFont font = m_design;
+        // The largest size that fits, by halving the range of sizes.
+        int low = kSmallestPixels, high = largest, best = kSmallestPixels;
+        while (low <= high) {
+            const int middle = (low + high) / 2;
+            font.setPixelSize(middle);
+            if (text.isEmpty() || fits(text, font, box)) {
+                best = middle;
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+            }
         }
+        m_fit = {text, box, m_design, m_growth, best};
     }
+    // A text that fits at a size fits at every smaller one: the limit only cuts the size.
+    int best = m_fit.pixels;
+    if (m_largestPixels > 0)
+        best = std::min(best, std::max(kSmallestPixels, m_largestPixels));
+    QFont font = m_design;
     font.setPixelSize(best);
     if (font != this->font())
         setFont(font);

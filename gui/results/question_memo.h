@@ -11,6 +11,8 @@ namespace kvz {
 // only below the smallest readable size a scroll bar.
 class QuestionMemo : public QPlainTextEdit
 {
+    Q_OBJECT
+
 public:
     explicit QuestionMemo(QWidget *parent);
 
@@ -30,9 +32,22 @@ protected:
 private:
     void fitFont();
 
+    // The largest size at which the text fits its box without the limit of
+    // setLargestPixels, with what it was found for: the bands ask again with
+    // the same text and box as the window is laid out.
+    struct Fit
+    {
+        QString text;
+        QSize box;
+        QFont design;
+        double growth = 0;
+        int pixels = 0;
+    };
+
     QFont m_design;
     double m_growth = 1;
     int m_largestPixels = 0;
+    Fit m_fit;
 };
 
 } // namespace kvz

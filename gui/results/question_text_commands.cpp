@@ -4,14 +4,12 @@
 #include "app/prompts.h"
 #include "app/subject_controls.h"
 #include "app/unsaved_changes.h"
-#include "app/widget_style.h"
 #include "app/window_view.h"
 #include "engine/command_gate.h"
 #include "results/question_file_reader.h"
 #include "results/question_file_texts.h"
 #include "results/question_list_preview.h"
 #include "results/question_list_review.h"
-#include "results/question_memo.h"
 #include "results/question_texts.h"
 #include "results/results_bands.h"
 #include "results/results_style.h"
@@ -21,10 +19,9 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QEvent>
 #include <QTimer>
 
 namespace kvz {
@@ -125,33 +122,21 @@ void QuestionTextCommands::fillResultsWindow()
         active[static_cast<size_t>(j - 1)] = m_window.subject(j).activeBox->isChecked();
     const ResultsBands plan = planResultsBands(count, active);
 
-    // Pass 1: which bands show, and their size.
-    for (int j = 1; j <= kSubjects; ++j)
-        FORM6->band(j).GroupBox->setVisible(plan.band(j).visible);
-    FORM6->sizeBands(count, plan.visible);
-
-    // Pass 2: name, number, question text and colour of every visible band.
     const auto &texts = m_window.state().OTAZKYX;
+    std::array<TForm6::BandText, kSubjects> shown;
     for (int j = 1; j <= kSubjects; ++j) {
         if (!plan.band(j).visible)
             continue;
         const SubjectControls &s = m_window.subject(j);
-        const TForm6::Band &b = FORM6->band(j);
-        b.GroupBox->setTitle(bandTitle(s.nameEdit->text()));
-        b.Label->setText(s.numberLabel->text());
+        TForm6::BandText &band = shown[static_cast<size_t>(j - 1)];
+        band.title = bandTitle(s.nameEdit->text());
+        band.number = s.numberLabel->text();
         bool converted = false;
-        const int n = s.numberLabel->text().toInt(&converted);
-        const bool hasText = converted && n >= kMinQuestionNumber && n <= kMaxQuestionNumber && texts.hasText(j, n);
-        b.Memo->setQuestion(hasText ? QString::fromUtf8(texts.text(j, n)) : QString());
-
-        const QColor colour = plan.band(j).colour == ResultsBands::Colour::Green ? results_style::kMoneyGreen
-                                                                                   : results_style::kWhite;
-        QPalette p = b.GroupBox->palette();
-        p.setColor(QPalette::Window, colour);
-        b.GroupBox->setPalette(p);
-        widget_style::setMemoColours(b.Memo, colour, results_style::kMemoTextColour);
+        const int n = band.number.toInt(&converted);
+        if (converted && n >= kMinQuestionNumber && n <= kMaxQuestionNumber && texts.hasText(j, n))
+            band.question = QString::fromUtf8(texts.text(j, n));
     }
-    FORM6->evenQuestionSizes();
+    FORM6->showResults(count, plan, shown);
 }
 
 void QuestionTextCommands::openEditor(int k)
@@ -168,11 +153,10 @@ void QuestionTextCommands::openEditor(int k)
     QObject::connect(FORM7, &TForm7::closed, window, [window] { window->setEnabled(true); });
     results_style::centreOn(FORM7, window);
     FORM7->show();
-    FORM7->Memo1->clear();
-    FORM7->setWindowTitle(results_text::paddedName(m_window.subject(k).nameEdit->text()));
     holdMainWindow(window, FORM7);
     GeneratorState &state = m_window.state();
-    FORM7->Memo1->setPlainText(questionEditorLines(state, k).join(u'\n'));
+    FORM7->edit(results_text::paddedName(m_window.subject(k).nameEdit->text()),
+                questionEditorLines(state, k).join(u'\n'));
     state.OTAZKAINDEX = static_cast<std::uint8_t>(k);
 }
 

@@ -12,7 +12,6 @@
 #include "results/results_texts.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,7 +25,7 @@
 using namespace kvz;
 
 TForm6::TForm6(QWidget *mainWindow)
-    : QWidget(mainWindow)
+    : QDialog(mainWindow)
 {
     namespace st = results_style;
     setObjectName(QStringLiteral("Form6"));
@@ -86,27 +85,21 @@ TForm6::TForm6(QWidget *mainWindow)
     }
     stack->addStretch(1);
 
-    // F11 shows the results on the whole screen and back; Esc closes the window.
+    // F11 shows the results on the whole screen and back.
     auto *fullScreen = new QAction(this);
     fullScreen->setObjectName(QStringLiteral("FullScreenKey"));
     fullScreen->setShortcut(QKeySequence(Qt::Key_F11));
     connect(fullScreen, &QAction::triggered, this, &TForm6::toggleFullScreen);
     addAction(fullScreen);
-    auto *closeKey = new QAction(this);
-    closeKey->setObjectName(QStringLiteral("CloseKey"));
-    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
-    connect(closeKey, &QAction::triggered, this, &QWidget::close);
-    addAction(closeKey);
     // The keys of a presenter remote close it as well; the next press goes to
     // the main window and starts the next draw. A key held down acts once.
     auto *presenterKeys = new QAction(this);
     presenterKeys->setObjectName(QStringLiteral("PresenterKeys"));
     presenterKeys->setShortcuts({QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_B)});
     presenterKeys->setAutoRepeat(false);
-    connect(presenterKeys, &QAction::triggered, this, &QWidget::close);
+    connect(presenterKeys, &QAction::triggered, this, &QDialog::reject);
     addAction(presenterKeys);
-
-    FormCreate();
+    connect(this, &QDialog::finished, this, &TForm6::closed);
 }
 
 void TForm6::present(const QWidget *mainWindow, double mainScale)
@@ -164,11 +157,32 @@ void TForm6::toggleFullScreen()
         showFullScreen();
 }
 
-void TForm6::sizeBands(int inUse, int visible)
+void TForm6::showResults(int inUse, const ResultsBands &plan, const std::array<BandText, kSubjects> &texts)
 {
+    // Which bands show, and their size, before anything is written into them.
+    for (int j = 1; j <= kSubjects; ++j)
+        m_bands[static_cast<size_t>(j - 1)].GroupBox->setVisible(plan.band(j).visible);
     m_inUse = inUse;
-    m_visible = visible;
+    m_visible = plan.visible;
     fillWindow();
+
+    for (int j = 1; j <= kSubjects; ++j) {
+        if (!plan.band(j).visible)
+            continue;
+        const Band &b = m_bands[static_cast<size_t>(j - 1)];
+        const BandText &text = texts[static_cast<size_t>(j - 1)];
+        b.GroupBox->setTitle(text.title);
+        b.Label->setText(text.number);
+        b.Memo->setQuestion(text.question);
+
+        const QColor colour = plan.band(j).colour == ResultsBands::Colour::Green ? results_style::kMoneyGreen
+                                                                                   : results_style::kWhite;
+        QPalette p = b.GroupBox->palette();
+        p.setColor(QPalette::Window, colour);
+        b.GroupBox->setPalette(p);
+        widget_style::setMemoColours(b.Memo, colour, results_style::kMemoTextColour);
+    }
+    evenQuestionSizes();
 }
 
 void TForm6::fillWindow()
@@ -227,7 +241,7 @@ void TForm6::evenQuestionSizes()
 
 void TForm6::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    QDialog::resizeEvent(event);
     fillWindow();
 }
 
@@ -245,18 +259,8 @@ void TForm6::rememberShape() const
     view_settings::setResultsWindow(shape);
 }
 
-void TForm6::FormCreate()
-{
-}
-
-void TForm6::FormClose()
-{
-    emit closed();
-}
-
-void TForm6::closeEvent(QCloseEvent *event)
+void TForm6::done(int result)
 {
     rememberShape();
-    FormClose();
-    event->accept();
+    QDialog::done(result);
 }

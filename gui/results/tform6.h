@@ -1,36 +1,38 @@
 #pragma once
 
 #include "app/generator_constants.h"
-#include "results/question_memo.h"
+#include "results/results_bands.h"
 
-#include <QWidget>
+#include <QDialog>
+#include <QString>
 #include <array>
 
 class QGroupBox;
 class QLabel;
 
+namespace kvz {
+class QuestionMemo;
+}
+
 // Results window "Výsledky cyklu generovania": one band per subject slot, stacked
-// from the top; a hidden band takes no space. QuestionTextCommands fills it
-// (pripravplochuvysledkov), and the main window takes no input while it is open.
-class TForm6 : public QWidget
+// from the top; a hidden band takes no space. Band j is GroupBox<j> with Label<j>
+// (the drawn number) and Memo<j> (the question text); the candidate's line above
+// them is CandidateLabel. The main window takes no input while it is open.
+class TForm6 : public QDialog
 {
     Q_OBJECT
 
 public:
+    // What band j shows for one draw.
+    struct BandText
+    {
+        QString title;      // the subject's name, as the group box shows it
+        QString number;     // the drawn number
+        QString question;   // the question's text; empty when none was entered
+    };
+
     // The window belongs to `mainWindow`, which takes input again on `closed`.
     explicit TForm6(QWidget *mainWindow);
-
-    // Band j = 1..10: GroupBox<j> with Label<j> (the drawn number) and Memo<j> (the question text).
-    struct Band
-    {
-        QGroupBox *GroupBox = nullptr;
-        QLabel *Label = nullptr;
-        kvz::QuestionMemo *Memo = nullptr;
-    };
-    const Band &band(int j) const { return m_bands[static_cast<size_t>(j - 1)]; }
-
-    void FormCreate();   // nothing to prepare beyond the layout
-    void FormClose();    // tells the main window the results are off the screen
 
     // Shows the window. With several screens it takes, full screen, the one
     // chosen in "Zobrazenie" (another than the main window's, unless "same
@@ -40,24 +42,31 @@ public:
     // layout scale `mainScale`.
     void present(const QWidget *mainWindow, double mainScale);
     bool onOtherScreen() const { return m_otherScreen; }
+
+    // The draw's results: which bands show and in which colour (`plan`), sized
+    // for the `inUse` subjects in use, and what each visible band says.
+    void showResults(int inUse, const kvz::ResultsBands &plan, const std::array<BandText, kvz::kSubjects> &texts);
     // The candidate of this draw, shown above the bands; empty hides the line.
     void setCandidate(const QString &name);
-    // Every question text at one size: the largest at which each shows whole.
-    void evenQuestionSizes();
-    // Bands 1..inUse get the size for `visible` bands; they keep it as the
-    // window is resized (0 visible: the sizes as laid out).
-    void sizeBands(int inUse, int visible);
-    void toggleFullScreen();   // F11
 
 signals:
     void closed();   // every way of closing
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void fillWindow();   // bands, numbers and texts grown or shrunk with the window
+    struct Band
+    {
+        QGroupBox *GroupBox = nullptr;
+        QLabel *Label = nullptr;
+        kvz::QuestionMemo *Memo = nullptr;
+    };
+
+    void toggleFullScreen();   // F11
+    void fillWindow();         // bands, numbers and texts grown or shrunk with the window
+    void evenQuestionSizes();  // every question text at the largest size at which each shows whole
     void rememberShape() const;
 
     std::array<Band, kvz::kSubjects> m_bands{};

@@ -4,17 +4,15 @@
 #include "results/results_style.h"
 #include "results/results_texts.h"
 
-#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 
 using namespace kvz;
 
 TForm7::TForm7(QWidget *mainWindow)
-    : QWidget(mainWindow)
+    : QDialog(mainWindow)
 {
     namespace st = results_style;
     setObjectName(QStringLiteral("Form7"));
@@ -41,12 +39,22 @@ TForm7::TForm7(QWidget *mainWindow)
             p.setColor(group, QPalette::ButtonText, st::kConfirmColour);
         Button1->setPalette(p);
     }
-    connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
+    // Enter belongs to the text area: a button only acts when it is clicked or pressed with Space.
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, [this] { emit confirmed(memoText()); });
 
     Button2 = new QPushButton(results_text::kLoadFromFile, this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(st::kLoadButton);
-    connect(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);
+    Button2->setAutoDefault(false);
+    connect(Button2, &QPushButton::clicked, this, &TForm7::loadRequested);
+    connect(this, &QDialog::finished, this, &TForm7::closed);
+}
+
+void TForm7::edit(const QString &title, const QString &questionList)
+{
+    setWindowTitle(title);
+    Memo1->setPlainText(questionList);
 }
 
 void TForm7::fillFromFile(const QString &text, const QStringList &notes)
@@ -79,35 +87,4 @@ QString TForm7::memoText() const
         }
     }
     return text;
-}
-
-void TForm7::Button1Click()
-{
-    emit confirmed(memoText());
-}
-
-void TForm7::Button2Click()
-{
-    emit loadRequested();
-}
-
-void TForm7::FormClose()
-{
-    emit closed();
-}
-
-// Esc closes the editor as its close box does; the text area passes the key on.
-void TForm7::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void TForm7::closeEvent(QCloseEvent *event)
-{
-    FormClose();
-    event->accept();
 }

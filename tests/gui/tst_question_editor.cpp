@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -81,11 +82,11 @@ QString fixture(const char *name)
 void paste(TForm7 *editor, const QString &text)
 {
     QApplication::clipboard()->setText(text);
-    editor->Memo1->setFocus();
-    editor->Memo1->selectAll();
-    editor->Memo1->paste();
-    if (editor->Memo1->toPlainText() != text)   // a platform without a clipboard
-        editor->Memo1->setPlainText(text);
+    control<QPlainTextEdit>(editor, "Memo1")->setFocus();
+    control<QPlainTextEdit>(editor, "Memo1")->selectAll();
+    control<QPlainTextEdit>(editor, "Memo1")->paste();
+    if (control<QPlainTextEdit>(editor, "Memo1")->toPlainText() != text)   // a platform without a clipboard
+        control<QPlainTextEdit>(editor, "Memo1")->setPlainText(text);
 }
 
 QStringList storedTexts(TForm1 &w, int k)
@@ -168,12 +169,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QCOMPARE(editor->windowTitle(), QStringLiteral(" ") + subjectName(k) + QStringLiteral(" "));
         QCOMPARE(int(f.form->state().OTAZKAINDEX), k);
-        QCOMPARE(editor->Memo1->toPlainText(),
+        QCOMPARE(control<QPlainTextEdit>(editor, "Memo1")->toPlainText(),
                  QStringLiteral("1: Prvá otázka %1\n3: Tretia otázka %1").arg(k));   // "w" slots skipped
         QVERIFY(!f.form->isEnabled());
         QVERIFY(editor->isEnabled());
-        QVERIFY(editor->Memo1->isEnabled());
-        QVERIFY(editor->Button1->isEnabled());
+        QVERIFY(control<QPlainTextEdit>(editor, "Memo1")->isEnabled());
+        QVERIFY(control<QPushButton>(editor, "Button1")->isEnabled());
     }
 
     void editorWindow()
@@ -188,26 +189,26 @@ private slots:
             return;
         QVERIFY((w->frameGeometry().center() - f.form->frameGeometry().center()).manhattanLength() <= 40);
 
-        QCOMPARE(w->Memo1->objectName(), QStringLiteral("Memo1"));
-        QCOMPARE(w->Memo1->geometry(), QRect(0, 0, 800, 510));
-        QCOMPARE(w->Memo1->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(w->Memo1->font().pixelSize(), 13);
-        QCOMPARE(w->Memo1->palette().color(QPalette::Text), QColor(Qt::black));
-        QCOMPARE(w->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QCOMPARE(w->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(control<QPlainTextEdit>(w, "Memo1")->objectName(), QStringLiteral("Memo1"));
+        QCOMPARE(control<QPlainTextEdit>(w, "Memo1")->geometry(), QRect(0, 0, 800, 510));
+        QCOMPARE(control<QPlainTextEdit>(w, "Memo1")->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(control<QPlainTextEdit>(w, "Memo1")->font().pixelSize(), 13);
+        QCOMPARE(control<QPlainTextEdit>(w, "Memo1")->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(control<QPlainTextEdit>(w, "Memo1")->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(control<QPlainTextEdit>(w, "Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
-        QCOMPARE(w->Button1->objectName(), QStringLiteral("Button1"));
-        QCOMPARE(w->Button1->text(), QStringLiteral("POTVRDIŤ ?!"));
-        QCOMPARE(w->Button1->font().family(), QStringLiteral("Arial"));
-        QVERIFY(w->Button1->font().bold());
-        QCOMPARE(w->Button1->font().pixelSize(), 16);
-        QCOMPARE(w->Button1->palette().color(QPalette::ButtonText), QColor(Qt::red));
-        const QRect button = w->Button1->geometry();
+        QCOMPARE(control<QPushButton>(w, "Button1")->objectName(), QStringLiteral("Button1"));
+        QCOMPARE(control<QPushButton>(w, "Button1")->text(), QStringLiteral("POTVRDIŤ ?!"));
+        QCOMPARE(control<QPushButton>(w, "Button1")->font().family(), QStringLiteral("Arial"));
+        QVERIFY(control<QPushButton>(w, "Button1")->font().bold());
+        QCOMPARE(control<QPushButton>(w, "Button1")->font().pixelSize(), 16);
+        QCOMPARE(control<QPushButton>(w, "Button1")->palette().color(QPalette::ButtonText), QColor(Qt::red));
+        const QRect button = control<QPushButton>(w, "Button1")->geometry();
         QVERIFY(QRect(400, 510, 400, 127).contains(button));   // lower right, below the text area
 
-        QCOMPARE(w->Button2->text(), QStringLiteral("Načítať zo súboru…"));
-        QVERIFY(QRect(0, 510, 400, 127).contains(w->Button2->geometry()));   // lower left
-        QCOMPARE(w->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(control<QPushButton>(w, "Button2")->text(), QStringLiteral("Načítať zo súboru…"));
+        QVERIFY(QRect(0, 510, 400, 127).contains(control<QPushButton>(w, "Button2")->geometry()));   // lower left
+        QCOMPARE(control<QPlainTextEdit>(w, "Memo1")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
 
     // A long question wraps on the screen; its text keeps its one line.
@@ -220,11 +221,16 @@ private slots:
         QString line = QStringLiteral("1) ");
         for (int i = 0; i < 40; ++i)
             line += QStringLiteral("Opíšte príčiny a dôsledky ");
-        editor->Memo1->setPlainText(line);
+        control<QPlainTextEdit>(editor, "Memo1")->setPlainText(line);
         QCoreApplication::processEvents();
-        QCOMPARE(editor->Memo1->horizontalScrollBar()->maximum(), 0);
-        QVERIFY(editor->Memo1->document()->firstBlock().layout()->lineCount() > 5);
-        QCOMPARE(editor->memoText(), line);
+        QCOMPARE(control<QPlainTextEdit>(editor, "Memo1")->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(control<QPlainTextEdit>(editor, "Memo1")->document()->firstBlock().layout()->lineCount() > 5);
+        // What the editor hands over on confirming is the one line as typed.
+        QObject::disconnect(editor, &TForm7::confirmed, nullptr, nullptr);
+        QSignalSpy confirmed(editor, &TForm7::confirmed);
+        QTest::mouseClick(control<QPushButton>(editor, "Button1"), Qt::LeftButton);
+        QCOMPARE(confirmed.size(), 1);
+        QCOMPARE(confirmed.at(0).at(0).toString(), line);
         editor->close();
     }
 
@@ -236,8 +242,8 @@ private slots:
         const SubjectSnapshot before = SubjectSnapshot::of(w, 2);
         QPointer<TForm7> editor = openEditor(f, 2);
         QVERIFY(QTest::qWaitForWindowActive(editor));
-        editor->Memo1->setPlainText(QStringLiteral("1) Nová otázka"));
-        QTest::keyClick(editor->Memo1, Qt::Key_Escape);
+        control<QPlainTextEdit>(editor, "Memo1")->setPlainText(QStringLiteral("1) Nová otázka"));
+        QTest::keyClick(control<QPlainTextEdit>(editor, "Memo1"), Qt::Key_Escape);
         QTRY_VERIFY(!editor);
         QVERIFY(w.isEnabled());
         QVERIFY(SubjectSnapshot::of(w, 2) == before);
@@ -276,7 +282,7 @@ private slots:
         paste(editor, file.text);
         PreviewSeen seen;
         answerPreview(*f.prompts, Choice(choice), &seen);
-        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(editor, "Button1"), Qt::LeftButton);
 
         QCOMPARE(f.prompts->dialogs, QStringList{"QuestionListPreview"});
         QVERIFY(seen.defaultIsLineStart);
@@ -290,7 +296,7 @@ private slots:
 
         if (choice == Choice::BackToEditor) {
             QVERIFY(editor);
-            QCOMPARE(editor->Memo1->toPlainText(), file.text);
+            QCOMPARE(control<QPlainTextEdit>(editor, "Memo1")->toPlainText(), file.text);
             QVERIFY(!w.isEnabled());
             QVERIFY(SubjectSnapshot::of(w, 1) == before);
             editor->close();
@@ -339,16 +345,16 @@ private slots:
         QPointer<TForm7> editor = openEditor(f, 4);
 
         f.prompts->readNames.enqueue(file);
-        QTest::mouseClick(editor->Button2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(editor, "Button2"), Qt::LeftButton);
         QCOMPARE(f.prompts->readFilters,
                  QStringList{"Znenie otázok (.txt) |*.txt|Všetky súbory|*.*|Dokument Word (.docx)|*.docx|"
                              "Dokument Writer (.odt)|*.odt"});
         QVERIFY(f.prompts->warnings.isEmpty());
-        QCOMPARE(editor->Memo1->toPlainText(), readQuestionFile(file).text);
+        QCOMPARE(control<QPlainTextEdit>(editor, "Memo1")->toPlainText(), readQuestionFile(file).text);
 
         PreviewSeen seen;
         answerPreview(*f.prompts, Choice::StoreLineStart, &seen);
-        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(editor, "Button1"), Qt::LeftButton);
         QTRY_VERIFY(!editor);
         QCOMPARE(seen.summary.contains(QStringLiteral("Počet odsekov, ktoré dokument čísluje automaticky: 3.")), numberedNote);
         QCOMPARE(subjectControls(w, 4).toEdit->text(), QString::number(questions));
@@ -370,14 +376,14 @@ private slots:
         binary.close();
 
         QPointer<TForm7> editor = openEditor(f, 1);
-        const QString shown = editor->Memo1->toPlainText();
+        const QString shown = control<QPlainTextEdit>(editor, "Memo1")->toPlainText();
         f.prompts->readNames << binary.fileName() << QString();   // then a cancelled dialog
-        QTest::mouseClick(editor->Button2, Qt::LeftButton);
-        QTest::mouseClick(editor->Button2, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(editor, "Button2"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(editor, "Button2"), Qt::LeftButton);
         QCOMPARE(f.prompts->warnings,
                  QStringList{"Súbor „obrazok.png“ nie je text ani dokument Word (.docx) či Writer (.odt). "
                              "Zvoľte súbor so zoznamom otázok."});
-        QCOMPARE(editor->Memo1->toPlainText(), shown);
+        QCOMPARE(control<QPlainTextEdit>(editor, "Memo1")->toPlainText(), shown);
         QVERIFY(editor);
         editor->close();
     }
@@ -426,8 +432,8 @@ private slots:
             before[static_cast<size_t>(j - 1)] = SubjectSnapshot::of(w, j);
 
         QPointer<TForm7> editor = openEditor(f, k);
-        editor->Memo1->setPlainText(typed);
-        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        control<QPlainTextEdit>(editor, "Memo1")->setPlainText(typed);
+        QTest::mouseClick(control<QPushButton>(editor, "Button1"), Qt::LeftButton);
 
         QVERIFY(w.isEnabled());
         QTRY_VERIFY(!editor);
@@ -453,7 +459,7 @@ private slots:
         const SubjectSnapshot before = SubjectSnapshot::of(w, 2);
 
         QPointer<TForm7> editor = openEditor(f, 2);
-        editor->Memo1->setPlainText(QStringLiteral("1) Nová otázka"));
+        control<QPlainTextEdit>(editor, "Memo1")->setPlainText(QStringLiteral("1) Nová otázka"));
         editor->close();
 
         QVERIFY(w.isEnabled());
@@ -462,7 +468,7 @@ private slots:
 
         // Reopening shows the stored texts, not the abandoned edit.
         editor = openEditor(f, 2);
-        QCOMPARE(editor->Memo1->toPlainText(), QStringLiteral("1: Prvá otázka 2\n3: Tretia otázka 2"));
+        QCOMPARE(control<QPlainTextEdit>(editor, "Memo1")->toPlainText(), QStringLiteral("1: Prvá otázka 2\n3: Tretia otázka 2"));
         editor->close();
     }
 
@@ -472,15 +478,15 @@ private slots:
         f.showGenerator(1);
         TForm1 &w = *f.form;
         QPointer<TForm7> editor = openEditor(f, 1);
-        QVERIFY(editor->Memo1->toPlainText().isEmpty());   // a subject without texts
-        editor->Memo1->setPlainText(QStringLiteral("1) Prvá otázka\n2) Druhá otázka"));
-        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        QVERIFY(control<QPlainTextEdit>(editor, "Memo1")->toPlainText().isEmpty());   // a subject without texts
+        control<QPlainTextEdit>(editor, "Memo1")->setPlainText(QStringLiteral("1) Prvá otázka\n2) Druhá otázka"));
+        QTest::mouseClick(control<QPushButton>(editor, "Button1"), Qt::LeftButton);
         QTRY_VERIFY(!editor);
         const SubjectSnapshot confirmed = SubjectSnapshot::of(w, 1);
 
         editor = openEditor(f, 1);
-        QCOMPARE(editor->Memo1->toPlainText(), QStringLiteral("1: Prvá otázka\n2: Druhá otázka"));
-        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        QCOMPARE(control<QPlainTextEdit>(editor, "Memo1")->toPlainText(), QStringLiteral("1: Prvá otázka\n2: Druhá otázka"));
+        QTest::mouseClick(control<QPushButton>(editor, "Button1"), Qt::LeftButton);
         QTRY_VERIFY(!editor);
         QVERIFY(SubjectSnapshot::of(w, 1) == confirmed);
     }
@@ -502,12 +508,12 @@ private slots:
 
         QPointer<TForm7> editor = openEditor(f, 1);
         QApplication::clipboard()->setText(list);
-        editor->Memo1->setFocus();
-        editor->Memo1->paste();
-        if (editor->Memo1->toPlainText() != list)   // a platform without a clipboard
-            editor->Memo1->insertPlainText(list);
-        QCOMPARE(editor->Memo1->toPlainText(), list);
-        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        control<QPlainTextEdit>(editor, "Memo1")->setFocus();
+        control<QPlainTextEdit>(editor, "Memo1")->paste();
+        if (control<QPlainTextEdit>(editor, "Memo1")->toPlainText() != list)   // a platform without a clipboard
+            control<QPlainTextEdit>(editor, "Memo1")->insertPlainText(list);
+        QCOMPARE(control<QPlainTextEdit>(editor, "Memo1")->toPlainText(), list);
+        QTest::mouseClick(control<QPushButton>(editor, "Button1"), Qt::LeftButton);
         QTRY_VERIFY(!editor);
         QCOMPARE(subjectControls(w, 1).toEdit->text(), QStringLiteral("4"));
 
@@ -516,11 +522,12 @@ private slots:
         QVERIFY(openWindow<TForm6>(w, "Form6"));
         const int n = f.number(1).toInt();
         QVERIFY(n >= 1 && n <= 4);
-        const TForm6::Band &band = openWindow<TForm6>(w, "Form6")->band(1);
-        QCOMPARE(band.Label->text(), QString::number(n));
-        QCOMPARE(band.Memo->toPlainText(), QStringLiteral("%1: %2").arg(n).arg(questions[n - 1]));
-        QVERIFY(openWindow<TForm6>(w, "Form6")->band(2).Memo->toPlainText().isEmpty());   // subject II has no texts
-        openWindow<TForm6>(w, "Form6")->close();
+        TForm6 *results = openWindow<TForm6>(w, "Form6");
+        QCOMPARE(control<QLabel>(results, "Label1")->text(), QString::number(n));
+        QCOMPARE(control<QPlainTextEdit>(results, "Memo1")->toPlainText(),
+                 QStringLiteral("%1: %2").arg(n).arg(questions[n - 1]));
+        QVERIFY(control<QPlainTextEdit>(results, "Memo2")->toPlainText().isEmpty());   // subject II has no texts
+        results->close();
     }
 
     void listWithoutNumbersIsRefusedByStart()
@@ -529,8 +536,8 @@ private slots:
         f.showGenerator(4);
         TForm1 &w = *f.form;
         QPointer<TForm7> editor = openEditor(f, 1);
-        editor->Memo1->setPlainText(QStringLiteral("Žiadne čísla otázok"));
-        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        control<QPlainTextEdit>(editor, "Memo1")->setPlainText(QStringLiteral("Žiadne čísla otázok"));
+        QTest::mouseClick(control<QPushButton>(editor, "Button1"), Qt::LeftButton);
         QTRY_VERIFY(!editor);
         QCOMPARE(subjectControls(w, 1).toEdit->text(), QStringLiteral("0"));
 

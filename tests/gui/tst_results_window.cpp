@@ -35,6 +35,21 @@ void prepareDraw(FormFixture &f, int count, const QString &flags)
     }
 }
 
+// Band j of the results window: its group box, number and question text.
+struct Band
+{
+    QGroupBox *GroupBox;
+    QLabel *Label;
+    QuestionMemo *Memo;
+};
+
+Band band(const TForm6 *window, int j)
+{
+    return {control<QGroupBox>(window, qPrintable(QStringLiteral("GroupBox%1").arg(j))),
+            control<QLabel>(window, qPrintable(QStringLiteral("Label%1").arg(j))),
+            control<QuestionMemo>(window, qPrintable(QStringLiteral("Memo%1").arg(j)))};
+}
+
 void settle(TForm6 *window)
 {
     window->layout()->activate();
@@ -73,8 +88,7 @@ private slots:
         }
 
         for (int j = 1; j <= kSubjects; ++j) {
-            const TForm6::Band &b = w->band(j);
-            QCOMPARE(w->findChild<QGroupBox *>(QStringLiteral("GroupBox%1").arg(j)), b.GroupBox);
+            const Band b = band(w, j);
             QCOMPARE(b.GroupBox->findChild<QLabel *>(QStringLiteral("Label%1").arg(j)), b.Label);
             QCOMPARE(b.GroupBox->findChild<QPlainTextEdit *>(QStringLiteral("Memo%1").arg(j)), b.Memo);
             QVERIFY(b.Memo->isReadOnly());
@@ -98,7 +112,7 @@ private slots:
 
         // Band I: 800 wide from the top, the number left, the text 680 wide on the right.
         settle(w);
-        const TForm6::Band &b = w->band(1);
+        const Band b = band(w, 1);
         QCOMPARE(b.GroupBox->geometry().topLeft(), QPoint(0, 0));
         QCOMPARE(b.GroupBox->width(), 800);
         QCOMPARE(b.Memo->width(), 680);
@@ -146,7 +160,7 @@ private slots:
 
         int top = 0;
         for (int j = 1; j <= kSubjects; ++j) {
-            const TForm6::Band &b = w->band(j);
+            const Band b = band(w, j);
             const QChar expected = bands[j - 1];
             QCOMPARE(b.GroupBox->isVisible(), expected != u'.');
             if (j <= count) {   // bands in use get the size even when hidden
@@ -172,9 +186,9 @@ private slots:
         f.form->openResultsWindow();
         TForm6 *w = openWindow<TForm6>(f.form, "Form6");
         for (int j = 1; j <= kSubjects; ++j) {
-            QVERIFY(w->band(j).GroupBox->isHidden());
-            QCOMPARE(w->band(j).GroupBox->maximumHeight(), 60);
-            QCOMPARE(w->band(j).Label->font().pixelSize(), 40);
+            QVERIFY(band(w, j).GroupBox->isHidden());
+            QCOMPARE(band(w, j).GroupBox->maximumHeight(), 60);
+            QCOMPARE(band(w, j).Label->font().pixelSize(), 40);
         }
     }
 
@@ -213,7 +227,7 @@ private slots:
         f.form->state().OTAZKYX.setText(2, n, "wrong row");   // subject II's row is not subject III's
         f.form->openResultsWindow();
 
-        const TForm6::Band &b = openWindow<TForm6>(f.form, "Form6")->band(3);
+        const Band b = band(openWindow<TForm6>(f.form, "Form6"), 3);
         QCOMPARE(b.GroupBox->title(), caption);
         QCOMPARE(b.Label->text(), number);
         QCOMPARE(b.Memo->toPlainText(), memo);
@@ -262,7 +276,7 @@ private slots:
 
         int bottom = 0;
         for (int j = 1; j <= count; ++j) {
-            const TForm6::Band &b = w->band(j);
+            const Band b = band(w, j);
             QCOMPARE(b.Memo->toPlainText(), QString::fromUtf8(question));
             QVERIFY2(!b.Memo->verticalScrollBar()->isVisible(), qPrintable(QString::number(b.Memo->font().pixelSize())));
             QVERIFY2(b.Memo->font().pixelSize() >= smallestPixels, qPrintable(QString::number(b.Memo->font().pixelSize())));
@@ -276,7 +290,7 @@ private slots:
         }
         // Every band in the window, none cut off at the bottom.
         QVERIFY(bottom < w->height());
-        QVERIFY(w->band(count).Memo->geometry().right() < w->width());
+        QVERIFY(band(w, count).Memo->geometry().right() < w->width());
     }
 
     // The fitted text never needs the scroll bar, whatever the font's line
@@ -414,9 +428,9 @@ private slots:
             QCOMPARE(name->text(), QStringLiteral("Študent: Ján Nováková"));
 
             int used = name->height();
-            const int pixels = w->band(1).Memo->font().pixelSize();
+            const int pixels = band(w, 1).Memo->font().pixelSize();
             for (int j = 1; j <= count; ++j) {
-                const TForm6::Band &b = w->band(j);
+                const Band b = band(w, j);
                 used += b.GroupBox->height();
                 QCOMPARE(b.Memo->font().pixelSize(), pixels);   // one size for every question
                 QVERIFY(!b.Memo->verticalScrollBar()->isVisible());
@@ -424,14 +438,14 @@ private slots:
                 QVERIFY(b.GroupBox->geometry().bottom() < w->height());
             }
             // The longest question would not fit one pixel larger, unless the band's limit holds it.
-            QFont larger = w->band(2).Memo->font();
+            QFont larger = band(w, 2).Memo->font();
             larger.setPixelSize(pixels + 1);
-            const bool largest = !w->band(2).Memo->fits(w->band(2).Memo->toPlainText(), larger,
-                                                        w->band(2).Memo->maximumViewportSize());
+            const bool largest = !band(w, 2).Memo->fits(band(w, 2).Memo->toPlainText(), larger,
+                                                        band(w, 2).Memo->maximumViewportSize());
             if (full) {
                 QVERIFY2(used >= w->height() - count, qPrintable(QStringLiteral("%1 of %2").arg(used).arg(w->height())));
                 QVERIFY2(pixels > windowedPixels, qPrintable(QStringLiteral("%1 <= %2").arg(pixels).arg(windowedPixels)));
-                QVERIFY(largest || pixels == w->band(1).GroupBox->height() / 2);
+                QVERIFY(largest || pixels == band(w, 1).GroupBox->height() / 2);
             } else {
                 windowedPixels = pixels;
             }
@@ -481,9 +495,9 @@ private slots:
         QVERIFY(first->isVisible());
         QVERIFY(first->isEnabled());
         QVERIFY(!w.isEnabled());
-        QCOMPARE(first->band(1).Label->text(), QStringLiteral("3"));
-        QCOMPARE(first->band(1).Memo->toPlainText(), QStringLiteral("3: Tretia otázka"));
-        QCOMPARE(first->band(2).Label->text(), f.number(2));
+        QCOMPARE(band(first, 1).Label->text(), QStringLiteral("3"));
+        QCOMPARE(band(first, 1).Memo->toPlainText(), QStringLiteral("3: Tretia otázka"));
+        QCOMPARE(band(first, 2).Label->text(), f.number(2));
 
         first->close();   // its close box
         QVERIFY(w.isEnabled());

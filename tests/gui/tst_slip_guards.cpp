@@ -87,11 +87,11 @@ void make(FormFixture &f, Change change)
         QTest::mouseClick(s.questionButton, Qt::LeftButton);
         QPointer<TForm7> editor = openWindow<TForm7>(w, "Form7");
         QVERIFY(editor);
-        editor->Memo1->setPlainText(QStringLiteral("1) Prvá otázka\n2) Druhá otázka\n3) Tretia otázka\n"
+        control<QPlainTextEdit>(editor, "Memo1")->setPlainText(QStringLiteral("1) Prvá otázka\n2) Druhá otázka\n3) Tretia otázka\n"
                                                    "4) Štvrtá otázka\n5) Piata otázka\n6) Šiesta otázka\n"
                                                    "7) Siedma otázka\n8) Ôsma otázka\n9) Deviata otázka\n"
                                                    "10) Desiata otázka"));   // as many as "to" says: only the texts change
-        QTest::mouseClick(editor->Button1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(editor, "Button1"), Qt::LeftButton);
         QTRY_VERIFY(!editor);
         return;
     }
