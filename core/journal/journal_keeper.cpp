@@ -44,6 +44,12 @@ DiskJournal readDiskJournal(const QString &path)
     return disk;
 }
 
+// The protocol and the replay never see an entry they could not use.
+bool usable(const JournalEntry &entry)
+{
+    return entryFieldsProblem(entry).isEmpty();
+}
+
 bool sameFile(const QString &a, const QString &b)
 {
     return a == b || (QFileInfo::exists(a) && QFileInfo(a) == QFileInfo(b));
@@ -72,6 +78,7 @@ void JournalKeeper::takeOver(const QByteArray &bytes)
 {
     const JournalReading reading = readJournal(bytes);
     m_bytes = bytes;
+    m_entriesKnown = false;
     m_onDisk = bytes.size();
     m_lineCount = reading.lineCount;
     m_lastHash = reading.lastHash();
@@ -109,6 +116,12 @@ void JournalKeeper::addLine(const QString &kind, const QJsonObject &fields, cons
     if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n'))
         m_bytes += '\n';
     m_bytes += line + '\n';
+    if (m_entriesKnown) {
+        // Lines are read one by one: the new one adds its entry, or none.
+        const std::optional<JournalEntry> entry = parseEntryLine(line);
+        if (entry && usable(*entry))
+            m_entries.append(*entry);
+    }
     ++m_lineCount;
     m_lastHash = entryHash(line);
     if (kind == journal_kind::kHeader)
@@ -260,6 +273,7 @@ bool JournalKeeper::startOpened(const QString &path, const TGeneratorRecord &rec
         m_path = journalPath;
         m_pending = false;
         m_bytes.clear();
+        m_entriesKnown = false;
         m_onDisk = -1;
         addLine(journal_kind::kOpen, fields, time);
         m_error = journal_text::kReasonNotReadable;
@@ -297,6 +311,7 @@ void JournalKeeper::end()
     m_path.clear();
     m_pending = false;
     m_bytes.clear();
+    m_entriesKnown = false;
     m_onDisk = 0;
     m_lineCount = 0;
     m_lastHash = kNoPreviousHash;
@@ -306,12 +321,14 @@ void JournalKeeper::end()
     m_journalMissing = false;
 }
 
-QList<JournalEntry> JournalKeeper::entries() const
+const QList<JournalEntry> &JournalKeeper::entries() const
 {
-    QList<JournalEntry> all = entriesOf(m_bytes);
-    // The protocol and the replay never see an entry they could not use.
-    all.removeIf([](const JournalEntry &entry) { return !entryFieldsProblem(entry).isEmpty(); });
-    return all;
+    if (!m_entriesKnown) {
+        m_entries = entriesOf(m_bytes);
+        m_entries.removeIf([](const JournalEntry &entry) { return !usable(entry); });
+        m_entriesKnown = true;
+    }
+    return m_entries;
 }
 
 QString JournalKeeper::takeNotice()
