@@ -1,6 +1,7 @@
 #include "journal/journal_keeper.h"
 
 #include "app/bounded_file.h"
+#include "app/native_name.h"
 #include "journal/entry_check.h"
 #include "journal/journal_reading.h"
 #include "journal/journal_texts.h"
@@ -158,8 +159,8 @@ bool JournalKeeper::write()
 // stay beside, and this one is written there whole.
 bool JournalKeeper::makeRoom()
 {
-    const QFileInfo info(m_path);
-    const qint64 size = info.exists() ? info.size() : 0;
+    const PlaceStatus place = placeStatus(m_path);
+    const qint64 size = place.exists ? place.size : 0;
     if (size == m_onDisk)
         return true;
     const DiskJournal disk = readDiskJournal(m_path);
@@ -206,7 +207,7 @@ bool JournalKeeper::startRestored(const RestoredCopy &copy, const HistoryLists &
     // Save), the journal of the copy's file; else a new one.
     QString path = copy.carry.path;
     bool pending = copy.carry.pending;
-    if ((path.isEmpty() || !QFileInfo::exists(path)) && !copy.fileName.isEmpty()) {
+    if ((path.isEmpty() || !placeStatus(path).exists) && !copy.fileName.isEmpty()) {
         path = journalPathFor(copy.fileName);
         pending = false;
     }
