@@ -19,11 +19,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#ifndef Q_OS_WIN
-#include <cstdlib>
-#include <unistd.h>
-#endif
-
 namespace kvz {
 
 void prepareApplication(QApplication &application)
@@ -44,12 +39,8 @@ QString fileOfArgument(const QByteArray &argument)
     // A name that is no UTF-8 keeps its bytes, so that Save writes to the same
     // file. Such a name is made absolute here: QFileInfo would lose its bytes.
     QString name = nameFromNative(argument);
-    if (holdsRawBytes(name) && !argument.startsWith('/')) {
-        if (char *folder = ::getcwd(nullptr, 0)) {
-            name = nameFromNative(QByteArray(folder) + '/' + argument);
-            std::free(folder);
-        }
-    }
+    if (holdsRawBytes(name) && !argument.startsWith('/'))
+        name = QDir::currentPath() + u'/' + name;
     return name;
 #endif
 }
