@@ -1,9 +1,9 @@
 #include "app/bounded_file.h"
 
+#include "app/native_name.h"
 #include "app/read_texts.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -27,7 +27,7 @@ int openForReading(const QString &path)
     const QString native = QDir::toNativeSeparators(path);
     return ::_wopen(reinterpret_cast<const wchar_t *>(native.utf16()), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 #else
-    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    return ::open(nativeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 #endif
 }
 
@@ -111,17 +111,17 @@ qint64 largestFileOf(FileKind kind)
 RegularFile::RegularFile(const QString &path)
 {
     // Looked at before it is opened: opening a device may do something of its own.
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    const PlaceStatus place = placeStatus(path);
+    if (!place.exists) {
         refuse(FileRefusal::Missing);
         return;
     }
-    if (info.isDir()) {
+    if (place.isFolder) {
         refuse(FileRefusal::Folder);
         return;
     }
-    if (!info.isFile()) {
-        refuse(info.isSymLink() ? FileRefusal::LinkNotRegular : FileRefusal::NotRegular);
+    if (!place.isFile) {
+        refuse(place.isLink ? FileRefusal::LinkNotRegular : FileRefusal::NotRegular);
         return;
     }
     m_fd = openForReading(path);
@@ -136,7 +136,7 @@ RegularFile::RegularFile(const QString &path)
     // Whatever took the file's place since it was looked at.
     m_size = regularFileSize(m_fd);
     if (m_size < 0) {
-        refuse(info.isSymLink() ? FileRefusal::LinkNotRegular : FileRefusal::NotRegular);
+        refuse(place.isLink ? FileRefusal::LinkNotRegular : FileRefusal::NotRegular);
         return;
     }
     if (!m_file.open(m_fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))

@@ -1,6 +1,7 @@
 #include "files/generator_file.h"
 
 #include "app/bounded_file.h"
+#include "app/native_name.h"
 #include "files/file_problem.h"
 #include "files/file_texts.h"
 #include "files/record_codec.h"
@@ -13,6 +14,12 @@
 #include <QSaveFile>
 
 #include <cerrno>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace kvz {
 
@@ -91,8 +98,77 @@ enum class InPlace { Never, WhenFolderRefuses };
 // file cut at many places.
 constexpr qint64 kPiece = 16 * 1024;
 
+#ifndef Q_OS_WIN
+// Writes all of `bytes` to `fd` in pieces; false with errno set when the disk took fewer.
+bool writePieces(int fd, QByteArrayView bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        writeStep();
+        const ssize_t n = ::write(fd, bytes.data() + written, size_t(qMin(kPiece, bytes.size() - written)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+// A name that Qt's file classes cannot spell (its bytes are no UTF-8) is
+// written through its bytes, the way QSaveFile writes any other: a temporary
+// file beside it, flushed to the device, then renamed over it. Such a file is
+// never rewritten in place.
+FileWriteResult writeByNativeName(const QString &path, QByteArrayView bytes)
+{
+    const QByteArray target = nativeName(path);
+    const QFileInfo shown(path);
+    struct stat old {};
+    const bool existed = ::stat(target.constData(), &old) == 0;
+    const FileLeftOnDisk untouched = existed ? FileLeftOnDisk::Unchanged : FileLeftOnDisk::Nothing;
+    auto failed = [&](int error) {
+        const FileProblem problem = writeProblem(shown, bytes.size(), error, qt_error_string(error));
+        return FileWriteResult{false, problem.reason, untouched, problem.advice};
+    };
+    writeStep();
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return failed(errno);
+    // The new file keeps the old one's permissions; a new one gets the usual ones.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = existed ? (old.st_mode & 07777) : (0666 & ~mask);
+    const bool ok = ::fchmod(fd, mode) == 0 && writePieces(fd, bytes) && (writeStep(), ::fsync(fd) == 0);
+    const int error = errno;
+    if (::close(fd) != 0 && ok) {
+        const int closeError = errno;
+        ::unlink(temporary.constData());
+        return failed(closeError);
+    }
+    if (!ok) {
+        ::unlink(temporary.constData());
+        return failed(error);
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int renameError = errno;
+        ::unlink(temporary.constData());
+        return failed(renameError);
+    }
+    writeStep();
+    return {true, {}, untouched, {}};
+}
+#endif
+
 FileWriteResult writeFile(const QString &path, QByteArrayView bytes, InPlace inPlacePolicy, InPlaceGuard *guard)
 {
+#ifndef Q_OS_WIN
+    if (holdsRawBytes(path))
+        return writeByNativeName(path, bytes);
+#endif
     const QFileInfo target(path);
     const FileLeftOnDisk untouched = target.exists() ? FileLeftOnDisk::Unchanged : FileLeftOnDisk::Nothing;
     writeStep();

@@ -1,6 +1,7 @@
 #include "journal/journal_keeper.h"
 
 #include "app/bounded_file.h"
+#include "app/native_name.h"
 #include "journal/entry_check.h"
 #include "journal/journal_reading.h"
 #include "journal/journal_texts.h"
@@ -44,6 +45,12 @@ DiskJournal readDiskJournal(const QString &path)
     return disk;
 }
 
+// The protocol and the replay never see an entry they could not use.
+bool usable(const JournalEntry &entry)
+{
+    return entryFieldsProblem(entry).isEmpty();
+}
+
 bool sameFile(const QString &a, const QString &b)
 {
     return a == b || (QFileInfo::exists(a) && QFileInfo(a) == QFileInfo(b));
@@ -72,6 +79,7 @@ void JournalKeeper::takeOver(const QByteArray &bytes)
 {
     const JournalReading reading = readJournal(bytes);
     m_bytes = bytes;
+    m_entriesKnown = false;
     m_onDisk = bytes.size();
     m_lineCount = reading.lineCount;
     m_lastHash = reading.lastHash();
@@ -109,6 +117,12 @@ void JournalKeeper::addLine(const QString &kind, const QJsonObject &fields, cons
     if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n'))
         m_bytes += '\n';
     m_bytes += line + '\n';
+    if (m_entriesKnown) {
+        // Lines are read one by one: the new one adds its entry, or none.
+        const std::optional<JournalEntry> entry = parseEntryLine(line);
+        if (entry && usable(*entry))
+            m_entries.append(*entry);
+    }
     ++m_lineCount;
     m_lastHash = entryHash(line);
     if (kind == journal_kind::kHeader)
@@ -145,8 +159,8 @@ bool JournalKeeper::write()
 // stay beside, and this one is written there whole.
 bool JournalKeeper::makeRoom()
 {
-    const QFileInfo info(m_path);
-    const qint64 size = info.exists() ? info.size() : 0;
+    const PlaceStatus place = placeStatus(m_path);
+    const qint64 size = place.exists ? place.size : 0;
     if (size == m_onDisk)
         return true;
     const DiskJournal disk = readDiskJournal(m_path);
@@ -193,7 +207,7 @@ bool JournalKeeper::startRestored(const RestoredCopy &copy, const HistoryLists &
     // Save), the journal of the copy's file; else a new one.
     QString path = copy.carry.path;
     bool pending = copy.carry.pending;
-    if ((path.isEmpty() || !QFileInfo::exists(path)) && !copy.fileName.isEmpty()) {
+    if ((path.isEmpty() || !placeStatus(path).exists) && !copy.fileName.isEmpty()) {
         path = journalPathFor(copy.fileName);
         pending = false;
     }
@@ -267,6 +281,7 @@ bool JournalKeeper::startOpened(const QString &path, const TGeneratorRecord &rec
         m_path = journalPath;
         m_pending = false;
         m_bytes.clear();
+        m_entriesKnown = false;
         m_onDisk = -1;
         addLine(journal_kind::kOpen, fields, time);
         m_error = journal_text::kReasonNotReadable;
@@ -304,6 +319,7 @@ void JournalKeeper::end()
     m_path.clear();
     m_pending = false;
     m_bytes.clear();
+    m_entriesKnown = false;
     m_onDisk = 0;
     m_lineCount = 0;
     m_lastHash = kNoPreviousHash;
@@ -313,12 +329,14 @@ void JournalKeeper::end()
     m_journalMissing = false;
 }
 
-QList<JournalEntry> JournalKeeper::entries() const
+const QList<JournalEntry> &JournalKeeper::entries() const
 {
-    QList<JournalEntry> all = entriesOf(m_bytes);
-    // The protocol and the replay never see an entry they could not use.
-    all.removeIf([](const JournalEntry &entry) { return !entryFieldsProblem(entry).isEmpty(); });
-    return all;
+    if (!m_entriesKnown) {
+        m_entries = entriesOf(m_bytes);
+        m_entries.removeIf([](const JournalEntry &entry) { return !usable(entry); });
+        m_entriesKnown = true;
+    }
+    return m_entries;
 }
 
 QString JournalKeeper::takeNotice()

@@ -95,9 +95,9 @@ public:
     // Entries that are not on the disk yet.
     int waitingCount() const;
     JournalCarry carry() const;
-    // The entries, parsed from bytes() when asked.
-    // The entries, parsed when asked; one whose fields do not hold is left out.
-    QList<JournalEntry> entries() const;
+    // The entries, parsed once and then kept up to date with each new line;
+    // one whose fields do not hold is left out.
+    const QList<JournalEntry> &entries() const;
     const HistoryLists &lists() const { return m_lists; }
     ProtocolHeader header() const { return ProtocolHeader::fromJson(m_header); }
     // The journal as it should be on the disk.
@@ -128,6 +128,8 @@ private:
     QString m_notice;
     QString m_error;
     bool m_journalMissing = false;
+    mutable QList<JournalEntry> m_entries;   // of m_bytes, while m_entriesKnown
+    mutable bool m_entriesKnown = false;
 };
 
 } // namespace kvz

@@ -146,7 +146,7 @@ void TForm1::restoreExtras(const WindowExtras &e)
 
 void TForm1::classListClick()
 {
-    if (isDrawing() || isFileBusy())
+    if (!mayRun(Command::ClassList))
         return;
     QStringList names = m_classList;
     if (!prompts().classList(this, names))
@@ -164,7 +164,7 @@ void TForm1::classListClick()
 
 void TForm1::examProtocolClick()
 {
-    if (!mayRun(Command::PrintText) || !m_state.OPEN)
+    if (!mayRun(Command::ExamProtocol))
         return;
     ProtocolHeader header = m_journal ? m_journal->header() : ProtocolHeader();
     const ProtocolOutput output = prompts().protocolHeader(this, header);

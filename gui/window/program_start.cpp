@@ -2,6 +2,7 @@
 
 #include "app/desktop_identity.h"
 #include "app/letter_mnemonics.h"
+#include "app/native_name.h"
 #include "app/slovak_translations.h"
 #include "app/style_icon.h"
 #include "app/style_table.h"
@@ -18,10 +19,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#ifndef Q_OS_WIN
-#include <fcntl.h>
-#endif
-
 namespace kvz {
 
 void prepareApplication(QApplication &application)
@@ -35,15 +32,16 @@ void prepareApplication(QApplication &application)
 
 QString fileOfArgument(const QByteArray &argument)
 {
-    const QString name = QFile::decodeName(argument);
 #ifdef Q_OS_WIN
     // Windows hands the program its arguments in UTF-16: every name is whole.
-    return name;
+    return QFile::decodeName(argument);
 #else
-    if (QFile::encodeName(name) == argument)
-        return name;
-    const int fd = ::open(argument.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    return fd < 0 ? name : QStringLiteral("/proc/self/fd/%1").arg(fd);
+    // A name that is no UTF-8 keeps its bytes, so that Save writes to the same
+    // file. Such a name is made absolute here: QFileInfo would lose its bytes.
+    QString name = nameFromNative(argument);
+    if (holdsRawBytes(name) && !argument.startsWith('/'))
+        name = QDir::currentPath() + u'/' + name;
+    return name;
 #endif
 }
 

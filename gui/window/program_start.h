@@ -13,10 +13,9 @@ namespace kvz {
 // Desktop identity, fonts and Slovak texts of the application just made.
 void prepareApplication(QApplication &application);
 
-// The name under which a command-line argument's file can be opened. A name
-// whose bytes are not UTF-8 does not survive a trip through a text; such a
-// file is opened from the bytes themselves and reached through its descriptor,
-// which stays open for the run.
+// The name under which a command-line argument's file is opened and saved. A
+// name whose bytes are not UTF-8 keeps them (app/native_name.h), so that the
+// file and its journal are read and written under the name they have.
 QString fileOfArgument(const QByteArray &argument);
 
 // Shows the main window maximized; it fills the screen also where no window

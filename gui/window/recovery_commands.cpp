@@ -40,7 +40,7 @@ bool TForm1::startRecovery(const QString &folder)
 
 void TForm1::MenuItem22Click()
 {
-    if (!m_recovery || !mayRun(Command::Open))
+    if (!m_recovery || !mayRun(Command::Restore))
         return;
     // The open generator closes as Close closes it, with its questions.
     if (m_recovery->openKeptCopy([this] {

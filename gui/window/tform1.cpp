@@ -648,6 +648,8 @@ void TForm1::setZoom(int percent)
 
 void TForm1::zoomIn()
 {
+    if (!mayRun(Command::Zoom))
+        return;
     const int larger = layout_scale::zoomIn(m_zoom);
     // Larger than fits would push STOP and the "Študent" strip off the screen.
     if (larger == m_zoom) {
@@ -659,11 +661,15 @@ void TForm1::zoomIn()
 
 void TForm1::zoomOut()
 {
+    if (!mayRun(Command::Zoom))
+        return;
     setZoom(layout_scale::zoomOut(m_zoom, layout_scale::fitting(layoutArea(), style::kDesignClientSize)));
 }
 
 void TForm1::zoomToFit()
 {
+    if (!mayRun(Command::Zoom))
+        return;
     setZoom(layout_scale::kFitPercent);
 }
 
@@ -681,6 +687,9 @@ bool typingInto(const QWidget *focus)
 
 void TForm1::presenterKey()
 {
+    // START or STOP then asks its own row.
+    if (!mayRun(Command::PresenterKeys))
+        return;
     // A press that reaches this window before the results window took the
     // keys closes it, as it would have there.
     if (m_questionTexts->closeResultsWindow())

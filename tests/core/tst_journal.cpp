@@ -219,6 +219,7 @@ private slots:
     void journalFilesRefused();
     void invalidEntriesNeverUsed_data();
     void invalidEntriesNeverUsed();
+    void entriesFollowTheJournal();
 
 private:
     QTemporaryDir m_dir;
@@ -1091,6 +1092,38 @@ void TestJournal::invalidEntriesNeverUsed()
     QCOMPARE(protocol.draws, 1);
     const JournalCheck check = verifyGeneratorFile(path);
     QVERIFY(!check.holds);
+}
+
+// The entries handed on, asked between the steps, follow every new line (one
+// whose fields do not hold left out) and every journal taken over.
+void TestJournal::entriesFollowTheJournal()
+{
+    auto kinds = [](const QList<JournalEntry> &entries) {
+        QStringList all;
+        for (const JournalEntry &entry : entries)
+            all << entry.kind;
+        return all;
+    };
+    namespace k = journal_kind;
+    Session session(m_dir.filePath(QStringLiteral("pending-entries")));
+    JournalKeeper &keeper = session.keeper;
+    QCOMPARE(kinds(keeper.entries()), QStringList{k::kNew});
+    session.stop(true, {QStringLiteral("4")});
+    session.clear();
+    QCOMPARE(kinds(keeper.entries()), (QStringList{k::kNew, k::kStop, k::kClear}));
+    QVERIFY(keeper.recordQuestions(11, {QStringLiteral("1: a")}, session.tick()));   // no such subject
+    QVERIFY(keeper.recordQuestions(2, {QStringLiteral("1: a")}, session.tick()));
+    QCOMPARE(kinds(keeper.entries()), (QStringList{k::kNew, k::kStop, k::kClear, k::kQuestions}));
+    QCOMPARE(keeper.entries().last().fields.value(journal_field::kSubject).toInt(), 2);
+    const QString path = m_dir.filePath(QStringLiteral("entries.kvz"));
+    const QByteArray bytes = session.save(path);
+
+    QVERIFY(keeper.startNew(session.tick()));
+    QCOMPARE(kinds(keeper.entries()), QStringList{k::kNew});
+    QVERIFY(keeper.startOpened(path, session.record(), bytes, true, session.tick()));
+    QCOMPARE(kinds(keeper.entries()), (QStringList{k::kNew, k::kStop, k::kClear, k::kQuestions, k::kSave, k::kOpen}));
+    keeper.end();
+    QVERIFY(keeper.entries().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestJournal)

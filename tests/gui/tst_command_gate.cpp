@@ -33,6 +33,12 @@ const std::map<QString, Run> &commands()
         {"results window", [](TForm1 &w) { w.openResultsWindow(); }},
         {"information", [](TForm1 &w) { w.MenuItem21Click(); }},
         {"manual", [](TForm1 &w) { w.MenuItem19Click(); }},
+        {"class list", [](TForm1 &w) { w.classListClick(); }},
+        {"exam protocol", [](TForm1 &w) { w.examProtocolClick(); }},
+        {"restore", [](TForm1 &w) { w.MenuItem22Click(); }},
+        {"presenter keys", [](TForm1 &w) { w.presenterKey(); }},
+        {"zoom in", [](TForm1 &w) { w.zoomIn(); }},
+        {"zoom out", [](TForm1 &w) { w.zoomOut(); }},
     };
     return all;
 }
@@ -49,6 +55,7 @@ struct Trace
     int history;
     int asked;
     int windows;
+    int zoom;
     bool operator==(const Trace &) const = default;
 };
 
@@ -72,7 +79,8 @@ Trace traceOf(const FormFixture &f, bool withNumber)
                  subjectControls(w, 1).historyList->count(),
                  int(p.questions.size() + p.warnings.size() + p.errors.size() + p.proposedSaveNames.size()
                      + p.openedUrls.size()) + p.openDialogs + p.printerDialogs,
-                 visibleWindows()};
+                 visibleWindows(),
+                 view_settings::layoutZoom()};
 }
 
 } // namespace
@@ -87,11 +95,14 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("command");
         const std::pair<const char *, QStringList> rows[] = {
-            {"no generator", {"Save", "Close", "print text", "print picture", "STOP"}},
+            {"no generator", {"Save", "Close", "print text", "print picture", "STOP", "exam protocol",
+                              "presenter keys"}},
             {"drawing", {"New", "Open", "Save", "Close", "Exit", "START", "CLEAR", "RESET", "print text",
-                         "print picture", "question editor", "results window", "information", "manual"}},
+                         "print picture", "question editor", "results window", "information", "manual",
+                         "class list", "exam protocol", "restore", "zoom in", "zoom out"}},
             {"Save waits", {"START", "New", "Open", "Save", "Close", "CLEAR", "RESET", "print picture",
-                            "question editor", "information"}},
+                            "question editor", "information", "class list", "exam protocol", "restore",
+                            "presenter keys", "zoom in", "zoom out"}},
         };
         for (const auto &[state, names] : rows)
             for (const QString &name : names)
@@ -103,8 +114,12 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, command);
         const Run run = commands().at(command);
+        // A restore that got through would at least say that no copy is kept.
+        QTemporaryDir copies;
         FormFixture f;
         TForm1 &w = *f.form;
+        if (command == QLatin1String("restore"))
+            QVERIFY(!w.startRecovery(copies.path()));
         bool ran = false;
         auto runAndCompare = [&](bool withNumber) {
             ran = true;

@@ -4,20 +4,25 @@
 // options without a window system.
 #include "support/form_fixture.h"
 #include "support/hostile_files.h"
+#include "support/raw_names.h"
 #include "support/scratch_environment.h"
 
 #include "app/app_identity.h"
 #include "app/command_line.h"
+#include "app/native_name.h"
 #include "files/ole_date_time.h"
 #include "files/record_codec.h"
 #include "files/record_layout.h"
+#include "journal/journal_entry.h"
 #include "journal/journal_keeper.h"
+#include "journal/journal_reading.h"
 #include "journal/journal_verify.h"
 #include "window/program_start.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -95,7 +100,7 @@ private slots:
     void startWithFile();
     void realProgramAnswers_data();
     void realProgramAnswers();
-    void nameThatIsNotUtf8Opens();
+    void nameThatIsNotUtf8OpensAndSaves();
     void qtTakesItsOwnOptions();
 
 private:
@@ -287,25 +292,59 @@ void TestCommandLineStart::realProgramAnswers()
 #endif
 }
 
-void TestCommandLineStart::nameThatIsNotUtf8Opens()
+// "skúška.kvz" in ISO 8859-2: the bytes of the name are no UTF-8. The file is
+// opened, drawn in and saved under the name it has, its journal beside it;
+// nothing is written under the name Qt would make of those bytes.
+void TestCommandLineStart::nameThatIsNotUtf8OpensAndSaves()
 {
 #ifdef Q_OS_WIN
     QSKIP("Windows names files in UTF-16: no file name is a string of bytes there.");
-#endif
-    // "skúška.kvz" in ISO 8859-2: the bytes of the name are no UTF-8.
+#else
     const QByteArray raw = QFile::encodeName(m_dir.path()) + "/sk\xfa\xb9ka.kvz";
-    QVERIFY(QFile::encodeName(QFile::decodeName(raw)) != raw);
+    const QString lossy = QFile::decodeName(raw);
+    QVERIFY(QFile::encodeName(lossy) != raw);
     const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     QVERIFY(fd >= 0);
     const QByteArray record = sampleRecordBytes();
     QCOMPARE(::write(fd, record.constData(), size_t(record.size())), ssize_t(record.size()));
     ::close(fd);
+    const QString file = fileOfArgument(raw);
+    QCOMPARE(file, nameFromNative(raw));
+    {   // named relative to the working folder, it is made whole
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        const QString relative = fileOfArgument("sk\xfa\xb9ka.kvz");
+        QVERIFY(QDir::setCurrent(before));
+        QCOMPARE(relative, file);
+    }
 
-    FormFixture f;
-    f.form->openGivenFile(fileOfArgument(raw));
-    QVERIFY(f.form->state().OPEN);
-    QVERIFY(f.prompts->errors.isEmpty());
+    {
+        FormFixture f;
+        f.form->startJournal(m_dir.filePath(QStringLiteral("dennik-latin2")));
+        f.form->openGivenFile(file);
+        QVERIFY(f.form->state().OPEN);
+        QVERIFY(f.prompts->errors.isEmpty());
+        for (int save = 0; save < 2; ++save) {
+            f.drawOnce();
+            f.prompts->saveNames << file;   // the dialog's proposal, taken
+            f.form->UlozAkoKVZClick();
+            QCOMPARE(f.prompts->proposedSaveNames.value(save), file);
+            QVERIFY2(f.prompts->errors.isEmpty(), qPrintable(f.prompts->errors.join(u'\n')));
+        }
+    }
+
+    QCOMPARE(decodeLastRecord(readRaw(raw)).record.subject(2).history.size(), 5);   // 3 and the 2 draws
+    const QByteArray journal = readRaw(raw + ".dennik");
+    QVERIFY(readJournal(journal).holds());
+    int stops = 0;
+    for (const JournalEntry &entry : entriesOf(journal))
+        stops += entry.kind == journal_kind::kStop ? 1 : 0;
+    QCOMPARE(stops, 2);
+    QVERIFY(!QFileInfo::exists(lossy));
+    QVERIFY(!QFileInfo::exists(lossy + QStringLiteral(".dennik")));
     ::unlink(raw.constData());
+    ::unlink((raw + ".dennik").constData());
+#endif
 }
 
 // With a platform, QApplication takes Qt's standard options out of the line

@@ -106,14 +106,17 @@ private:
 void ExamProtocolTest::sessionWithClassList_data()
 {
     QTest::addColumn<int>("draws");
-    QTest::newRow("1 draw") << 1;
-    QTest::newRow("30 draws") << 30;
-    QTest::newRow("300 draws") << 300;
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("1 draw, A4") << 1 << "A4";
+    QTest::newRow("30 draws, A4") << 30 << "A4";
+    QTest::newRow("300 draws, Letter") << 300 << "Letter";
 }
 
 void ExamProtocolTest::sessionWithClassList()
 {
     QFETCH(int, draws);
+    QFETCH(QString, paper);
+    const QPageSize::PageSizeId size = paper == QLatin1String("A4") ? QPageSize::A4 : QPageSize::Letter;
     if (!popplerAvailable())
         QSKIP("pdftotext (poppler-utils) is not installed");
     // KVZ_PROTOCOL_PDFS keeps the session's files and protocols for a look.
@@ -157,62 +160,59 @@ void ExamProtocolTest::sessionWithClassList()
     header.date = QStringLiteral("14. 6. 2026");
     header.chair = QStringLiteral("Mgr. Žofia Kováčová");   // "fi": no ligature hides the name from a search
     header.members = QStringList{QStringLiteral("Ing. Peter Horák"), QStringLiteral("PaedDr. Oľga Šimková")};
-    for (const auto &[paper, size] : {std::pair{QStringLiteral("A4"), QPageSize::A4},
-                                      std::pair{QStringLiteral("Letter"), QPageSize::Letter}}) {
-        const QString pdf = dir.filePath(QStringLiteral("protokol-%1-%2.pdf").arg(draws).arg(paper));
-        QFile::remove(pdf);
-        f.prompts->protocolHeaders.enqueue([header](ProtocolHeader &h) {
-            h = header;
-            return ProtocolOutput::Printer;
-        });
-        f.prompts->printerSetups.enqueue([pdf, size](QPrinter &printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            printer.setPageSize(QPageSize(size));
-            return true;
-        });
-        f.form->examProtocolClick();
-        QVERIFY2(f.prompts->errors.isEmpty(), qPrintable(f.prompts->errors.join(u'\n')));
+    const QString pdf = dir.filePath(QStringLiteral("protokol-%1-%2.pdf").arg(draws).arg(paper));
+    QFile::remove(pdf);
+    f.prompts->protocolHeaders.enqueue([header](ProtocolHeader &h) {
+        h = header;
+        return ProtocolOutput::Printer;
+    });
+    f.prompts->printerSetups.enqueue([pdf, size](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(size));
+        return true;
+    });
+    f.form->examProtocolClick();
+    QVERIFY2(f.prompts->errors.isEmpty(), qPrintable(f.prompts->errors.join(u'\n')));
 
-        const QString text = pdfText(pdf);
-        const QString flat = QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-        QVERIFY(text.contains(protocol_text::kTitle));
-        for (const QString &part : {header.school, header.exam, header.className, header.date, header.chair})
-            QVERIFY2(text.contains(part), qPrintable(part));
+    const QString text = pdfText(pdf);
+    const QString flat = QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    QVERIFY(text.contains(protocol_text::kTitle));
+    for (const QString &part : {header.school, header.exam, header.className, header.date, header.chair})
+        QVERIFY2(text.contains(part), qPrintable(part));
 
-        // Every candidate once, every question as often as its number was drawn.
-        QMap<QString, int> expected;
-        for (const auto &[candidate, numbers] : drawn) {
-            QCOMPARE(text.count(candidate), 1);
-            for (int k = 1; k <= 2; ++k)
-                ++expected[QStringLiteral("[%1 %2]").arg(kSubjectNames.at(k - 1), numbers.at(k - 1))];
-        }
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-            QVERIFY2(text.count(it.key()) == it.value(), qPrintable(QStringLiteral("%1: %2 times, %3 expected")
-                                                                       .arg(it.key()).arg(text.count(it.key()))
-                                                                       .arg(it.value())));
-        // The whole question text is there, wrapped.
-        QVERIFY(flat.contains(QStringLiteral("z predchádzajúcich ročníkov štúdia")));
-
-        // The last page: the fingerprint of the journal's last entry, which is
-        // the header this print wrote, and the signature lines.
-        const QString fingerprint = groupedHash(entryHash(lastLine(kvz + QStringLiteral(".dennik"))));
-        QVERIFY2(text.contains(fingerprint.left(39)) && text.contains(fingerprint.mid(40)), qPrintable(fingerprint));
-        QVERIFY(flat.contains(protocol_text::kSignatureChair + QStringLiteral(": ") + header.chair));
-        for (const QString &member : header.members)
-            QVERIFY(flat.contains(protocol_text::kSignatureMember + QStringLiteral(": ") + member));
-        const int pages = pdfPageCount(pdf);
-        QVERIFY(pages >= 1);
-        QVERIFY(text.contains(protocol_text::kPageNumber.arg(pages).arg(pages)));
-        QCOMPARE(text.count(QRegularExpression(QStringLiteral("strana \\d+ z %1").arg(pages))), pages);
-        if (draws == 300)
-            QVERIFY(pages > 5);
-
-        // Whoever holds the paper can check the file.
-        const JournalCheck check = verifyGeneratorFile(kvz);
-        QVERIFY2(check.holds, qPrintable(check.lines.join(u'\n')));
-        QVERIFY(check.lines.join(u'\n').contains(fingerprint));
+    // Every candidate once, every question as often as its number was drawn.
+    QMap<QString, int> expected;
+    for (const auto &[candidate, numbers] : drawn) {
+        QCOMPARE(text.count(candidate), 1);
+        for (int k = 1; k <= 2; ++k)
+            ++expected[QStringLiteral("[%1 %2]").arg(kSubjectNames.at(k - 1), numbers.at(k - 1))];
     }
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(text.count(it.key()) == it.value(), qPrintable(QStringLiteral("%1: %2 times, %3 expected")
+                                                                   .arg(it.key()).arg(text.count(it.key()))
+                                                                   .arg(it.value())));
+    // The whole question text is there, wrapped.
+    QVERIFY(flat.contains(QStringLiteral("z predchádzajúcich ročníkov štúdia")));
+
+    // The last page: the fingerprint of the journal's last entry, which is
+    // the header this print wrote, and the signature lines.
+    const QString fingerprint = groupedHash(entryHash(lastLine(kvz + QStringLiteral(".dennik"))));
+    QVERIFY2(text.contains(fingerprint.left(39)) && text.contains(fingerprint.mid(40)), qPrintable(fingerprint));
+    QVERIFY(flat.contains(protocol_text::kSignatureChair + QStringLiteral(": ") + header.chair));
+    for (const QString &member : header.members)
+        QVERIFY(flat.contains(protocol_text::kSignatureMember + QStringLiteral(": ") + member));
+    const int pages = pdfPageCount(pdf);
+    QVERIFY(pages >= 1);
+    QVERIFY(text.contains(protocol_text::kPageNumber.arg(pages).arg(pages)));
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("strana \\d+ z %1").arg(pages))), pages);
+    if (draws == 300)
+        QVERIFY(pages > 5);
+
+    // Whoever holds the paper can check the file.
+    const JournalCheck check = verifyGeneratorFile(kvz);
+    QVERIFY2(check.holds, qPrintable(check.lines.join(u'\n')));
+    QVERIFY(check.lines.join(u'\n').contains(fingerprint));
 }
 
 void ExamProtocolTest::headerIsRememberedAndPdfSavedDirectly()

@@ -4,6 +4,7 @@
 // After each, the real program's --verify on the untouched file exits 0 and
 // the protocol holds every draw.
 #include "support/form_fixture.h"
+#include "support/killed_host.h"
 #include "support/small_disk.h"
 
 #include "files/file_texts.h"
@@ -16,7 +17,6 @@
 #include "recovery/recovery_store.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -103,6 +103,35 @@ struct FaultPlayed
     ~FaultPlayed() { JournalWriter::faults() = {}; }
 };
 
+// A window that journals in a folder of its own below `root`, whose new
+// generator was drawn `draws` times and saved as `name` there; with copies for
+// a restart in `copies` when asked.
+struct SavedGenerator
+{
+    SavedGenerator(const QTemporaryDir &root, const QString &folder, const QString &name, int draws,
+                   bool keepsCopies = false)
+        : dir(root.filePath(folder))
+        , file(dir.filePath(name))
+        , journal(file + QStringLiteral(".dennik"))
+        , copies(dir.filePath(QStringLiteral("obnova")))
+    {
+        QVERIFY(dir.mkpath(QStringLiteral(".")));
+        f.form->startJournal(dir.filePath(QStringLiteral("dennik")));
+        if (keepsCopies)
+            QVERIFY(!f.form->startRecovery(copies));
+        f.form->MenuItem6Click();
+        for (int i = 0; i < draws; ++i)
+            f.drawOnce();
+        saveAs(f, file);
+    }
+
+    const QDir dir;
+    const QString file;
+    const QString journal;
+    const QString copies;
+    FormFixture f;
+};
+
 } // namespace
 
 class JournalContinuityTest : public QObject
@@ -138,29 +167,9 @@ void JournalContinuityTest::killAndRestoreContinueTheJournal()
     const QString file = home.filePath(QStringLiteral("ranná skúška.kvz"));
     const QString folder = home.filePath(QStringLiteral("obnova"));
     const QString pending = home.filePath(QStringLiteral("dennik"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("KVZ_HOST_JOURNAL"), pending);
-    QProcess host;
-    host.setProcessEnvironment(environment);
-    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    host.start(QStringLiteral(KVZ_RECOVERY_HOST), saved ? QStringList{folder, file} : QStringList{folder});
-    QVERIFY(host.waitForStarted());
-    QByteArray line;
-    QElapsedTimer waited;
-    waited.start();
-    while (line != "STOPPED" && waited.elapsed() < 120'000) {
-        if (!host.canReadLine() && !host.waitForReadyRead(1000))
-            continue;
-        while (host.canReadLine() && line != "STOPPED")
-            line = host.readLine().trimmed();
-    }
-    QCOMPARE(line, QByteArray("STOPPED"));
-    QTest::qWait(500);
-    host.kill();
-    QVERIFY(host.waitForFinished());
+    const KilledHost host = runAndKillHost(QStringLiteral(KVZ_RECOVERY_HOST), home.path(),
+                                           saved ? QStringList{folder, file} : QStringList{folder}, pending);
+    QVERIFY(host.stopped);
 
     const QStringList pendingJournals = QDir(pending).entryList({QStringLiteral("*.dennik")}, QDir::Files);
     QCOMPARE(pendingJournals.size(), saved ? 0 : 1);
@@ -188,16 +197,9 @@ void JournalContinuityTest::killAndRestoreContinueTheJournal()
 
 void JournalContinuityTest::keptCopyContinuesTheJournal()
 {
-    const QDir dir(m_dir.filePath(QStringLiteral("kept")));
-    QVERIFY(dir.mkpath(QStringLiteral(".")));
-    const QString file = dir.filePath(QStringLiteral("skúška.kvz"));
-    FormFixture f;
-    f.form->startJournal(dir.filePath(QStringLiteral("dennik")));
-    QVERIFY(!f.form->startRecovery(dir.filePath(QStringLiteral("obnova"))));
-    f.form->MenuItem6Click();
-    f.drawOnce();
-    f.drawOnce();
-    saveAs(f, file);
+    SavedGenerator saved(m_dir, QStringLiteral("kept"), QStringLiteral("skúška.kvz"), 2, true);
+    FormFixture &f = saved.f;
+    const QString &file = saved.file;
     f.drawOnce();
     closeUnsaved(f);   // "Nie": the generator is kept for 14 days
 
@@ -284,17 +286,10 @@ void JournalContinuityTest::writesTheDiskRefuses_data()
 void JournalContinuityTest::writesTheDiskRefuses()
 {
     QFETCH(QString, fault);
-    const QDir dir(m_dir.filePath(fault).replace(u' ', u'-'));
-    QVERIFY(dir.mkpath(QStringLiteral(".")));
-    const QString file = dir.filePath(QStringLiteral("plný disk.kvz"));
-    const QString journal = file + QStringLiteral(".dennik");
-    const QString folder = dir.filePath(QStringLiteral("obnova"));
-    FormFixture f;
-    f.form->startJournal(dir.filePath(QStringLiteral("dennik")));
-    QVERIFY(!f.form->startRecovery(folder));
-    f.form->MenuItem6Click();
-    f.drawOnce();
-    saveAs(f, file);
+    SavedGenerator saved(m_dir, QString(fault).replace(u' ', u'-'), QStringLiteral("plný disk.kvz"), 1, true);
+    FormFixture &f = saved.f;
+    const QString &file = saved.file;
+    const QString &journal = saved.journal;
     const QByteArray before = readAll(journal);
     {
         const FaultPlayed played(fault);
@@ -307,7 +302,7 @@ void JournalContinuityTest::writesTheDiskRefuses()
         QVERIFY(lastingWarning(f)->isVisibleTo(f.form.get()));
         QVERIFY(lastingWarning(f)->text().contains(QStringLiteral("(počet: 3)")));
         // The entries that wait are in the copy for a restart too.
-        QTRY_COMPARE_WITH_TIMEOUT(waitingInCopy(folder), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(waitingInCopy(saved.copies), 3, 20000);
     }
     // Space again: the next draw writes them all, in order.
     f.drawOnce();
@@ -324,16 +319,11 @@ void JournalContinuityTest::writesTheDiskRefuses()
 
 void JournalContinuityTest::anotherJournalAtTheSaveName()
 {
-    const QDir dir(m_dir.filePath(QStringLiteral("other")));
-    QVERIFY(dir.mkpath(QStringLiteral(".")));
-    const QString file = dir.filePath(QStringLiteral("jeden názov.kvz"));
-    const QString journal = file + QStringLiteral(".dennik");
-    FormFixture first;
-    first.form->startJournal(dir.filePath(QStringLiteral("dennik")));
-    first.form->MenuItem6Click();
-    first.drawOnce();
-    saveAs(first, file);
-    closeUnsaved(first);   // nothing unsaved: only the question to close
+    SavedGenerator first(m_dir, QStringLiteral("other"), QStringLiteral("jeden názov.kvz"), 1);
+    const QDir &dir = first.dir;
+    const QString &file = first.file;
+    const QString &journal = first.journal;
+    closeUnsaved(first.f);   // nothing unsaved: only the question to close
     const QByteArray othersJournal = readAll(journal);
 
     FormFixture f;
@@ -401,15 +391,10 @@ void JournalContinuityTest::readOnlyMedium()
 
 void JournalContinuityTest::lineCutByAPowerCut()
 {
-    const QDir dir(m_dir.filePath(QStringLiteral("cut")));
-    QVERIFY(dir.mkpath(QStringLiteral(".")));
-    const QString file = dir.filePath(QStringLiteral("výpadok.kvz"));
-    const QString journal = file + QStringLiteral(".dennik");
-    FormFixture f;
-    f.form->startJournal(dir.filePath(QStringLiteral("dennik")));
-    f.form->MenuItem6Click();
-    f.drawOnce();
-    saveAs(f, file);
+    SavedGenerator saved(m_dir, QStringLiteral("cut"), QStringLiteral("výpadok.kvz"), 1);
+    FormFixture &f = saved.f;
+    const QString &file = saved.file;
+    const QString &journal = saved.journal;
     f.drawOnce();
     closeUnsaved(f);
     // The power went while the next line was written.

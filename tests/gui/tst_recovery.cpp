@@ -3,6 +3,7 @@
 // old content of a file rewritten in place, and a file open in two windows.
 #include "app/window_title.h"
 #include "support/form_fixture.h"
+#include "support/killed_host.h"
 #include "support/recovery_snapshot.h"
 #include "support/scratch_environment.h"
 
@@ -31,7 +32,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLockFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -145,34 +145,12 @@ void TestRecovery::killedMidSessionIsRestoredExactly()
     QFETCH(bool, saved);
     QTemporaryDir home;
     const QString file = home.filePath(QStringLiteral("ranná skúška.kvz"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess host;
-    host.setProcessEnvironment(environment);
-    host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const QString folder = home.filePath(QStringLiteral("data/Tarvelon/zelmaro-kvz"));
-    host.start(QStringLiteral(KVZ_RECOVERY_HOST), saved ? QStringList{folder, file} : QStringList{folder});
-    QVERIFY(host.waitForStarted());
-
-    QByteArray snapshot;
-    QByteArray line;
-    QElapsedTimer waited;
-    waited.start();
-    while (line != "STOPPED" && waited.elapsed() < 120'000) {
-        if (!host.canReadLine() && !host.waitForReadyRead(1000))
-            continue;
-        while (host.canReadLine() && line != "STOPPED") {
-            snapshot = line;
-            line = host.readLine().trimmed();
-        }
-    }
-    QCOMPARE(line, QByteArray("STOPPED"));
-    QTest::qWait(500);
-    host.kill();
-    QVERIFY(host.waitForFinished());
-    QCOMPARE(host.exitStatus(), QProcess::CrashExit);
+    const KilledHost host = runAndKillHost(QStringLiteral(KVZ_RECOVERY_HOST), home.path(),
+                                           saved ? QStringList{folder, file} : QStringList{folder});
+    QVERIFY(host.stopped);
+    QVERIFY(host.crashed);
+    const QByteArray &snapshot = host.snapshot;
 
     QCOMPARE(liveCopies(folder).size(), 1);
     const QString when = text::backupMomentText(readCopyFile(QDir(folder).filePath(liveCopies(folder).first())).copy.written);
