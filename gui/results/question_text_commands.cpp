@@ -1,9 +1,8 @@
 #include "results/question_text_commands.h"
 
-#include "app/generator_state.h"
+#include "app/generator.h"
 #include "app/prompts.h"
 #include "app/subject_controls.h"
-#include "app/unsaved_changes.h"
 #include "app/widget_style.h"
 #include "app/window_view.h"
 #include "engine/command_gate.h"
@@ -85,7 +84,7 @@ void QuestionTextCommands::fillResultsWindow()
     if (!FORM6)
         return;
 
-    const int count = m_window.subjectCount();
+    const int count = m_window.generator().subjectCount();
     std::array<bool, kSubjects> active{};
     for (int j = 1; j <= kSubjects; ++j)
         active[static_cast<size_t>(j - 1)] = m_window.subject(j).activeBox->isChecked();
@@ -97,7 +96,7 @@ void QuestionTextCommands::fillResultsWindow()
     FORM6->sizeBands(count, plan.visible);
 
     // Pass 2: name, number, question text and colour of every visible band.
-    const auto &texts = m_window.state().OTAZKYX;
+    const auto &texts = m_window.generator().state().OTAZKYX;
     for (int j = 1; j <= kSubjects; ++j) {
         if (!plan.band(j).visible)
             continue;
@@ -137,7 +136,7 @@ void QuestionTextCommands::openEditor(int k)
     FORM7->Memo1->clear();
     FORM7->setWindowTitle(results_text::paddedName(m_window.subject(k).nameEdit->text()));
     holdMainWindow(window, FORM7);
-    GeneratorState &state = m_window.state();
+    GeneratorState &state = m_window.generator().state();
     FORM7->Memo1->setPlainText(questionEditorLines(state, k).join(u'\n'));
     state.OTAZKAINDEX = static_cast<std::uint8_t>(k);
 }
@@ -148,7 +147,7 @@ void QuestionTextCommands::openEditor(int k)
 // from there leaves everything as it was and the editor open.
 void QuestionTextCommands::confirmEditor(const QString &questionList)
 {
-    GeneratorState &state = m_window.state();
+    GeneratorState &state = m_window.generator().state();
     const int j = state.OTAZKAINDEX;
     if (j < 1 || j > kSubjects || !FORM7)
         return;
@@ -174,10 +173,9 @@ void QuestionTextCommands::confirmEditor(const QString &questionList)
         }
         to = storeParsedQuestions(state, j, *chosen);
     }
-    m_window.subject(j).toEdit->setText(to);
-    m_window.unsavedChanges().markModified();
-    if (onConfirmed)
-        onConfirmed(j);
+    m_window.generator().setTo(j, to);
+    m_window.generator().questionTextsStored(j);
+    emit questionsStored(j);
     m_window.keepForRecovery();
     if (FORM7)
         FORM7->close();

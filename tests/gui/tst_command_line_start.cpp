@@ -70,7 +70,7 @@ struct Seen
     static Seen of(const FormFixture &f)
     {
         Seen s;
-        s.open = f.form->state().OPEN;
+        s.open = f.form->generator().isOpen();
         s.title = titleWithoutMark(*f.form);
         s.saved = f.form->statusText(1);
         s.message = f.form->statusText(2);
@@ -170,7 +170,7 @@ void TestCommandLineStart::startWithFile()
     if (!commandLine.file.isEmpty())
         started->form->openGivenFile(commandLine.file);
     const Seen seen = Seen::of(*started);
-    const QString startedName = started->form->MENOSUBORUKVZ;
+    const QString startedName = started->form->generator().fileName();
     const int startedDialogs = started->prompts->openDialogs;
     started.reset();   // the file is free again: the second window would hold it only for reading
 
@@ -189,7 +189,7 @@ void TestCommandLineStart::startWithFile()
     QCOMPARE(seen.names, expected.names);
     QCOMPARE(seen.history2, expected.history2);
     QCOMPARE(seen.errors, expected.errors);
-    QCOMPARE(startedName, reference.form->MENOSUBORUKVZ);
+    QCOMPARE(startedName, reference.form->generator().fileName());
     QCOMPARE(startedDialogs, 0);
 
     // What that is, spelled out for the three kinds of file.
@@ -303,7 +303,7 @@ void TestCommandLineStart::nameThatIsNotUtf8Opens()
 
     FormFixture f;
     f.form->openGivenFile(fileOfArgument(raw));
-    QVERIFY(f.form->state().OPEN);
+    QVERIFY(f.form->generator().isOpen());
     QVERIFY(f.prompts->errors.isEmpty());
     ::unlink(raw.constData());
 }

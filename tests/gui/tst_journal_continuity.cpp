@@ -71,7 +71,7 @@ void closeUnsaved(FormFixture &f)
 {
     f.prompts->answers << true << false;
     f.form->MenuItem7Click();
-    QVERIFY(!f.form->state().OPEN);
+    QVERIFY(!f.form->generator().isOpen());
 }
 
 QLabel *lastingWarning(FormFixture &f)
@@ -203,7 +203,7 @@ void JournalContinuityTest::keptCopyContinuesTheJournal()
     // "Obnoviť zo zálohy…", the manual's remedy for a "Nie".
     f.prompts->chosenRows << 0;
     f.form->MenuItem22Click();
-    QVERIFY(f.form->state().OPEN);
+    QVERIFY(f.form->generator().isOpen());
     QCOMPARE(f.history(1).size(), 3);
     f.drawOnce();
     f.drawOnce();
@@ -215,7 +215,7 @@ void JournalContinuityTest::keptCopyContinuesTheJournal()
 
     closeUnsaved(f);
     f.form->OtvorKVZ(file);
-    QVERIFY(f.form->state().OPEN);
+    QVERIFY(f.form->generator().isOpen());
     QCOMPARE(f.form->journal()->warning(), QString());
     QVERIFY(f.form->statusText(2) != journal_text::kStatusNotMatching);
 }
@@ -352,7 +352,7 @@ void JournalContinuityTest::readOnlyMedium()
     FormFixture f;
     f.form->startJournal(m_dir.filePath(QStringLiteral("read-only-dennik")));
     f.form->OtvorKVZ(file);
-    QVERIFY2(f.form->state().OPEN, qPrintable(f.prompts->errors.join(u'\n') + f.prompts->warnings.join(u'\n')));
+    QVERIFY2(f.form->generator().isOpen(), qPrintable(f.prompts->errors.join(u'\n') + f.prompts->warnings.join(u'\n')));
     for (int i = 0; i < 3; ++i)
         f.drawOnce();
     const QString elsewhere = m_dir.filePath(QStringLiteral("z CD.kvz"));
