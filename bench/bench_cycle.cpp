@@ -54,7 +54,7 @@ double medianCycleCpu(TForm1 &form, int items)
     QList<double> runMedians;
     for (int run = 0; run < kRuns; ++run) {
         fillHistories(form, items);
-        form.state().clearCounters();
+        form.generator().state().clearCounters();
         QList<double> cycles;
         for (int c = 0; c < kCycles; ++c)
             cycles << cycleCpu(form);

@@ -47,11 +47,11 @@ void fillWindow(TForm1 &form)
             QByteArray text = QByteArray::number(n) + ": Vysvetlite význam pojmu č. " + QByteArray::number(n);
             while (text.size() < 250)
                 text += " ďalej";
-            form.state().OTAZKYX.setText(k, n, text.left(255));
+            form.generator().state().OTAZKYX.setText(k, n, text.left(255));
         }
-        form.state().kon(k) = kQuestions;
+        form.generator().state().kon(k) = kQuestions;
     }
-    form.state().OPEN = true;
+    form.generator().setOpen(true);
 }
 
 double median(std::vector<double> values)

@@ -144,7 +144,7 @@ int main(int argc, char *argv[])
     for (int k = 1; k <= kSubjectsInUse; ++k) {
         subjectControls(form, k).toEdit->setText(QStringLiteral("30"));
         for (int n = 1; n <= 30; ++n)
-            form.state().OTAZKYX.setText(k, n, questionText(k, n));
+            form.generator().state().OTAZKYX.setText(k, n, questionText(k, n));
     }
     FirstPaint watch;
     app.installEventFilter(&watch);

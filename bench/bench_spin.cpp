@@ -82,7 +82,7 @@ void spinOnce(TForm1 &form, const PaintCounter &counter, SpinFigures &figures)
 void useAllButOneNumber(TForm1 &form)
 {
     for (int k = 1; k <= kSubjects; ++k) {
-        SubjectDraw &draw = form.state().draw(k);
+        SubjectDraw &draw = form.generator().state().draw(k);
         draw.counter = 499;
         int i = 0;
         for (int n = 1; n <= 500; ++n)
@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
         bare.spinOnce(floor);
         bare.window().hide();
         bringUp(form);
-        form.state().clearCounters();
+        form.generator().state().clearCounters();
         spinOnce(form, counter, program);
     }
     std::printf("spin, fresh cycle, 10 subjects, median [min-max] of %d runs:\n", kRuns);
@@ -204,7 +204,7 @@ int main(int argc, char *argv[])
             if (nearlyExhausted)
                 useAllButOneNumber(form);
             else
-                form.state().clearCounters();
+                form.generator().state().clearCounters();
             spinOnce(form, counter, f);
         }
         std::printf("spin, %s, %d subject(s):\n", nearlyExhausted ? "one number left" : "fresh cycle", subjects);

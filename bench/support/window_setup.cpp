@@ -33,7 +33,7 @@ void showLikeTheProgram(QWidget &window)
 
 void openGenerator(TForm1 &form, int count, bool repetitionForbidden)
 {
-    if (!form.state().OPEN)
+    if (!form.generator().isOpen())
         form.MenuItem6Click();
     subjectControls(form, count).countButton->setChecked(true);
     control<QRadioButton>(form, repetitionForbidden ? "RadioButton2" : "RadioButton1")->setChecked(true);
@@ -43,7 +43,7 @@ void openGenerator(TForm1 &form, int count, bool repetitionForbidden)
         s.toEdit->setText(QStringLiteral("500"));
         s.activeBox->setChecked(true);
     }
-    form.state().clearCounters();
+    form.generator().state().clearCounters();
     QTest::qWait(50);
 }
 

@@ -19,9 +19,9 @@ struct SubjectDraw
     void setEntry(int i, std::int32_t value) { table[static_cast<size_t>(i - 1)] = value; }
 };
 
-// The working values of the open generator. The values the user sees (names,
-// ranges, active boxes, number labels, history lists, options) live in the main
-// window's controls; these are the rest.
+// The working values of the open generator that Generator (generator.h) holds
+// beside the subjects and options: the draw loop's flag, the no-repeat cycles,
+// the question texts and a few window flags.
 //
 // Historical names of the per-subject families, subject k = 1..10:
 //

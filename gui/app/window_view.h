@@ -11,10 +11,8 @@ namespace kvz {
 enum class Command : std::uint8_t;
 enum class Step : std::uint8_t;
 class Prompts;
-struct GeneratorState;
-struct SettingsControls;
+class Generator;
 struct SubjectControls;
-class UnsavedChanges;
 struct WindowExtras;
 
 // What the objects behind the main window's commands (the draw cycle, the
@@ -27,11 +25,8 @@ public:
     // The window itself: the parent of questions and child windows, and the
     // title that names the generator's file.
     virtual QWidget &widget() = 0;
-    virtual GeneratorState &state() = 0;
-    // The remembered file name (MENOSUBORUKVZ).
-    virtual QString &rememberedFileName() = 0;
-    // Whether the generator changed since the last Save, Open or New.
-    virtual UnsavedChanges &unsavedChanges() = 0;
+    // The open generator: its values, its file and whether it changed since.
+    virtual Generator &generator() = 0;
 
     // Modal questions and the file and printer dialogs.
     virtual Prompts &prompts() = 0;
@@ -45,16 +40,12 @@ public:
 
     // Subject k = 1..10.
     virtual const SubjectControls &subject(int k) const = 0;
-    virtual const SettingsControls &settings() const = 0;
-    virtual int subjectCount() const = 0;          // k of the selected count button
     virtual double layoutScale() const = 0;        // the zoom of the layout; 1 = as designed
-    virtual bool repetitionAllowed() const = 0;    // RadioButton1 selected
     // Shows the panels of subjects 1..count, as selecting count button k does.
     virtual void showSubjects(int count) = 0;
 
     // Status bar panel 0..2; the text is painted at once.
     virtual void setStatusText(int panel, const QString &text) = 0;
-    virtual QString statusText(int panel) const = 0;
     // The logo back at its place in the bottom right corner.
     virtual void placeLogo() = 0;
 

@@ -1,5 +1,6 @@
 #include "dialogs/information_commands.h"
 
+#include "app/generator.h"
 #include "app/prompts.h"
 #include "app/window_view.h"
 #include "engine/command_gate.h"
@@ -40,7 +41,7 @@ InformationWindows &InformationCommands::windows()
         environment.owner = &m_window.widget();
         environment.versionText = m_versionText;
         environment.openUrl = [this](const QUrl &url) { return m_window.prompts().openUrl(url); };
-        m_windows = new InformationWindows(m_window.state(), std::move(environment), &m_window.widget());
+        m_windows = new InformationWindows(m_window.generator().state(), std::move(environment), &m_window.widget());
     }
     return *m_windows;
 }

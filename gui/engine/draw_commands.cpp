@@ -1,6 +1,6 @@
 #include "engine/draw_commands.h"
 
-#include "app/generator_state.h"
+#include "app/generator.h"
 #include "app/prompts.h"
 #include "app/subject_controls.h"
 #include "app/ui_texts.h"
@@ -14,11 +14,9 @@
 #include "engine/range_check.h"
 #include "engine/range_syntax.h"
 
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScreen>
 #include <QWidget>
 
@@ -26,10 +24,10 @@ namespace kvz {
 
 namespace {
 
-// The range edits passed START's checks and are read-only while the loop runs.
-Range rangeOf(const SubjectControls &s)
+// The ranges passed START's checks; their edits are read-only while the loop runs.
+Range rangeOf(const GeneratorSubject &s)
 {
-    return Range{convertInteger(s.fromEdit->text()).value_or(1), convertInteger(s.toEdit->text()).value_or(1)};
+    return Range{convertInteger(s.from).value_or(1), convertInteger(s.to).value_or(1)};
 }
 
 } // namespace
@@ -45,37 +43,39 @@ void DrawCommands::start()
     if (!m_window.mayRun(Command::Start))
         return;
 
+    Generator &generator = m_window.generator();
     std::array<RangeTexts, kSubjects> ranges;
-    for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = m_window.subject(k);
-        ranges[static_cast<size_t>(k - 1)] = {s.fromEdit->text(), s.toEdit->text()};
-    }
+    for (int k = 1; k <= kSubjects; ++k)
+        ranges[static_cast<size_t>(k - 1)] = {generator.subject(k).from, generator.subject(k).to};
     if (const auto failure = checkRanges(ranges)) {
         m_window.prompts().warning(&m_window.widget(),
                                    failure->problem == RangeProblem::BadValue ? text::kBadValue : text::kBadRange,
                                    text::subjectWarningCaption(failure->subject));
         const SubjectControls &s = m_window.subject(failure->subject);
         QLineEdit *edit = failure->edit == RangeEdit::From ? s.fromEdit : s.toEdit;
-        edit->clear();
+        if (failure->edit == RangeEdit::From)
+            generator.setFrom(failure->subject, QString());
+        else
+            generator.setTo(failure->subject, QString());
         if (edit->isVisibleTo(&m_window.widget()))   // a hidden subject's edit cannot take the focus
             edit->setFocus();
         return;
     }
 
-    GeneratorState &state = m_window.state();
+    GeneratorState &state = generator.state();
     m_window.setStatusText(2, text::kStatusSpinning);
     m_window.applyCommandStates(Step::DrawLock);
     state.I = 0;
 
     for (int k = 1; k <= kSubjects; ++k) {
         SubjectDraw &draw = state.draw(k);
-        const SubjectControls &s = m_window.subject(k);
-        if (cycleIsComplete(k, s.activeBox->isChecked(), rangeOf(s), draw))
+        const GeneratorSubject &s = generator.subject(k);
+        if (cycleIsComplete(k, s.active, rangeOf(s), draw))
             draw.counter = 0;
     }
 
-    const bool repetitionForbidden = !m_window.repetitionAllowed();
-    const int count = m_window.subjectCount();
+    const bool repetitionForbidden = !generator.repetitionAllowed();
+    const int count = generator.subjectCount();
     m_cycle.drawing = true;
     // One pass every 10 ms: the wait is what is left of the 10 ms after the pass.
     // The labels show the numbers at most once per refresh of the screen, the
@@ -101,16 +101,16 @@ void DrawCommands::start()
 void DrawCommands::drawPass(int count, bool repetitionForbidden)
 {
     ++m_cycle.passes;
-    GeneratorState &state = m_window.state();
+    Generator &generator = m_window.generator();
     m_cycle.drawnCount = count;
     for (int k = 1; k <= count; ++k) {
-        const SubjectControls &s = m_window.subject(k);
+        const GeneratorSubject &s = generator.subject(k);
         QString &drawn = m_cycle.drawn[static_cast<size_t>(k - 1)];
-        if (!s.activeBox->isChecked()) {
+        if (!s.active) {
             drawn.clear();
             continue;
         }
-        drawn = QString::number(drawNumber(m_cycle.random, rangeOf(s), repetitionForbidden, state.draw(k)));
+        drawn = QString::number(drawNumber(m_cycle.random, rangeOf(s), repetitionForbidden, generator.state().draw(k)));
     }
 }
 
@@ -130,44 +130,43 @@ void DrawCommands::stop()
     if (!m_window.mayRun(Command::Stop))
         return;
 
-    GeneratorState &state = m_window.state();
+    GeneratorState &state = m_window.generator().state();
     // The numbers of the last pass are the result, shown before anything else.
     showDrawn(true);
+    const int shownCount = m_cycle.drawnCount;
     m_cycle.drawnCount = 0;
     m_window.setStatusText(2, text::kStatusStopped);
     state.I = 1;
     m_cycle.drawing = false;
     m_window.applyCommandStates(Step::DrawUnlock);
 
-    const int count = m_window.subjectCount();
+    Generator &generator = m_window.generator();
+    for (int k = 1; k <= shownCount; ++k)
+        generator.setShownNumber(k, m_cycle.drawn[static_cast<size_t>(k - 1)]);
     std::array<SubjectAtStop, kSubjects> seen;
     for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = m_window.subject(k);
+        const GeneratorSubject &s = generator.subject(k);
         SubjectAtStop &at = seen[static_cast<size_t>(k - 1)];
-        at.active = s.activeBox->isChecked();
-        at.numberText = s.numberLabel->text();
-        at.historyCount = s.historyList->count();
+        at.active = s.active;
+        at.numberText = s.shownNumber;
+        at.historyCount = s.history.size();
         if (at.historyCount > 0)
-            at.lastItem = s.historyList->item(at.historyCount - 1)->text();
+            at.lastItem = s.history.last();
     }
-    const auto changes = recordStop(m_window.repetitionAllowed(), count, seen, state);
+    const auto changes = recordStop(generator.repetitionAllowed(), generator.subjectCount(), seen, state);
     for (int k = 1; k <= kSubjects; ++k) {
         const HistoryChange &change = changes[static_cast<size_t>(k - 1)];
-        QListWidget *list = m_window.subject(k).historyList;
         if (change.replaceLast)
-            list->item(list->count() - 1)->setText(change.last);
-        list->addItems(change.appended);
-        if (change.scrollToLast && list->count() > 0)
-            list->scrollToItem(list->item(list->count() - 1), QAbstractItemView::PositionAtTop);
+            generator.replaceLastHistoryLine(k, change.last);
+        generator.appendHistory(k, change.appended);
     }
-    m_window.keepForRecovery();
     emit stopped();
 }
 
 void DrawCommands::windowClosing()
 {
     m_cycle.closing = true;
-    m_window.state().I = 1;
+    m_window.generator().state().I = 1;
 }
 
 } // namespace kvz

@@ -31,7 +31,8 @@ public:
     void windowClosing();
 
 signals:
-    // STOP recorded the numbers.
+    // STOP recorded the numbers in the generator; the journal and the copy
+    // for a restart are written by those who listen, the journal first.
     void stopped();
 
 private:

@@ -1,12 +1,10 @@
 #include "files/generator_files.h"
 
 #include "app/date_time_text.h"
-#include "app/generator_state.h"
+#include "app/generator.h"
 #include "app/prompts.h"
-#include "app/settings_controls.h"
 #include "app/subject_controls.h"
 #include "app/ui_texts.h"
-#include "app/unsaved_changes.h"
 #include "app/view_settings.h"
 #include "app/window_title.h"
 #include "app/window_view.h"
@@ -19,16 +17,12 @@
 #include "files/kvz_file_name.h"
 #include "files/ole_date_time.h"
 #include "files/record_codec.h"
-#include "files/record_from_window.h"
+#include "files/generator_record_of.h"
 #include "files/record_layout.h"
 
-#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QRadioButton>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -85,12 +79,13 @@ void GeneratorFiles::saveCommand()
 {
     if (!m_window.mayRun(Command::Save))
         return;
-    save(m_window.rememberedFileName());
+    save();
 }
 
-SaveOutcome GeneratorFiles::save(QString &fileName)
+SaveOutcome GeneratorFiles::save()
 {
-    if (!m_window.state().OPEN)
+    Generator &generator = m_window.generator();
+    if (!m_window.generator().isOpen())
         return SaveOutcome::NothingOpen;
     QWidget *window = &m_window.widget();
 
@@ -99,13 +94,14 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
     TGeneratorRecord stored = record();
     if (const auto k = firstOverflowingSubject(stored)) {
         m_window.prompts().warning(window, text::kHistoryTooLong
-                                               .arg(text::romanNumeral(*k), m_window.subject(*k).nameEdit->text())
+                                               .arg(text::romanNumeral(*k), generator.subject(*k).name)
                                                .arg(record_layout::kHistorySlots));
         return SaveOutcome::Failed;
     }
 
     const QString chosen =
-        m_window.prompts().saveFileName(window, fileName.isEmpty() ? text::kDefaultFileName : fileName);
+        m_window.prompts().saveFileName(window, generator.fileName().isEmpty() ? text::kDefaultFileName
+                                                                              : generator.fileName());
     // The dialog is gone; the keys come back to this window, not to nowhere.
     window->activateWindow();
     if (chosen.isEmpty())
@@ -120,9 +116,10 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
         return SaveOutcome::Failed;
     }
     // Until the file is written, the window names the file that holds the generator.
-    const QString previousName = fileName;
+    const QString previousName = generator.fileName();
     const QString previousTitle = window->windowTitle();
-    fileName = withKvzExtension(chosen);
+    const QString fileName = withKvzExtension(chosen);
+    generator.setFileName(fileName);
     showFileInTitle(*window, fileName);
     m_window.setStatusText(2, text::kStatusSaving);
 
@@ -132,7 +129,7 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
     const FileWriteResult written = writeGeneratorFile(fileName, bytes, m_guard);
     if (!written.ok) {
         const QString failedName = fileName;
-        fileName = previousName;
+        generator.setFileName(previousName);
         window->setWindowTitle(previousTitle);
         m_window.setStatusText(2, text::kStatusSaveFailed);
         m_window.prompts().error(window, text::kSaveFailed.arg(QDir::toNativeSeparators(failedName), written.reason,
@@ -141,9 +138,9 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
         return SaveOutcome::Failed;
     }
 
-    m_window.unsavedChanges().markSaved();
-    if (onWritten)
-        onWritten(fileName, bytes);
+    generator.setSaveMoment(moment);
+    generator.markSaved();
+    emit saved(fileName, bytes);
     InputHold hold(m_busy);
     m_window.wait(200);
     m_window.setStatusText(1, QString());
@@ -158,7 +155,7 @@ SaveOutcome GeneratorFiles::save(QString &fileName)
 
 void GeneratorFiles::openGiven(const QString &fileName)
 {
-    if (!m_window.mayRun(Command::Open) || m_window.state().OPEN)
+    if (!m_window.mayRun(Command::Open) || m_window.generator().isOpen())
         return;
     // Named like the dialog names it, so that the title and Save show the full path.
     open(QFileInfo(fileName).absoluteFilePath());
@@ -167,9 +164,10 @@ void GeneratorFiles::openGiven(const QString &fileName)
 void GeneratorFiles::open(const QString &chosen)
 {
     QWidget *window = &m_window.widget();
-    QString &fileName = m_window.rememberedFileName();
-    const QString previousName = fileName;
-    fileName = chosen;
+    Generator &generator = m_window.generator();
+    const QString previousName = generator.fileName();
+    const QString &fileName = chosen;
+    generator.setFileName(chosen);
     m_window.placeLogo();
 
     FileReadResult read;
@@ -184,14 +182,14 @@ void GeneratorFiles::open(const QString &chosen)
     }
     if (!read.ok) {
         // Nothing is open: the window says so, as after Close.
-        fileName = previousName;
+        generator.setFileName(previousName);
         showProgramInTitle(*window);
         m_window.setStatusText(2, text::kStatusOpenFailed);
         m_window.prompts().error(window, text::kOpenFailed.arg(QDir::toNativeSeparators(chosen), read.reason));
         return;
     }
     applyRecord(read.record);
-    m_window.unsavedChanges().markSaved();
+    m_window.generator().markSaved();
     view_settings::setLastFileFolder(QFileInfo(fileName).absolutePath());
     // Decided before the journal hears of the file: a file held only for
     // reading gets nothing appended.
@@ -202,27 +200,18 @@ void GeneratorFiles::open(const QString &chosen)
 void GeneratorFiles::applyRecord(const TGeneratorRecord &stored)
 {
     InputHold hold(m_busy);
-    GeneratorState &state = m_window.state();
-    const SettingsControls &settings = m_window.settings();
+    GeneratorState &state = m_window.generator().state();
     m_window.setStatusText(1, QString());
     m_window.setStatusText(2, QString());
     m_window.applyCommandStates(Step::OpenWaits);
-    state.OPEN = true;
+    m_window.generator().setOpen(true);
     state.resetDrawCounters();
     m_window.wait(1000);
 
-    // Selecting one button of the repetition switch deselects the other.
-    (stored.RADIOB1 ? settings.RadioButton1 : settings.RadioButton2)->setChecked(true);
     m_window.showSubjects(kSubjects);   // all panels shown while they are filled
-    settings.CheckBox11->setChecked(stored.RADIOB67);
-    for (int k = 1; k <= kSubjects; ++k)
-        applyStoredSubject(m_window.subject(k), stored.subject(k));
-    if (const auto count = subjectCountFromText(stored.RADIOB2)) {
+    kvz::applyRecord(stored, m_window.generator());
+    if (const auto count = subjectCountFromText(stored.RADIOB2))
         m_window.showSubjects(*count);
-        m_window.subject(*count).countButton->setChecked(true);
-    }
-    state.KON = stored.RADIOB66;
-    stored.RADIOB65.copyTo(state.OTAZKYX);
     continueCyclesFromHistory();
 
     m_window.applyCommandStates(Step::Opened);
@@ -234,38 +223,16 @@ void GeneratorFiles::applyRecord(const TGeneratorRecord &stored)
 
 void GeneratorFiles::continueCyclesFromHistory()
 {
-    GeneratorState &state = m_window.state();
+    Generator &generator = m_window.generator();
     for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = m_window.subject(k);
-        QStringList history;
-        history.reserve(s.historyList->count());
-        for (int i = 0; i < s.historyList->count(); ++i)
-            history << s.historyList->item(i)->text();
-        state.draw(k) = cycleFromHistory(history, cycleRange(s.fromEdit->text(), s.toEdit->text()));
+        const GeneratorSubject &s = generator.subject(k);
+        generator.state().draw(k) = cycleFromHistory(s.history, cycleRange(s.from, s.to));
     }
 }
 
 TGeneratorRecord GeneratorFiles::record() const
 {
-    TGeneratorRecord stored;
-    stored.RADIOB1 = m_window.repetitionAllowed();
-    stored.RADIOB2 = QByteArray::number(m_window.subjectCount());
-    for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = m_window.subject(k);
-        TGeneratorSubject &subject = stored.subject(k);
-        subject.from = s.fromEdit->text().toUtf8();
-        subject.to = s.toEdit->text().toUtf8();
-        subject.name = s.nameEdit->text().toUtf8();
-        subject.active = s.activeBox->isChecked();
-        const int items = s.historyList->count();
-        subject.history.reserve(items);
-        for (int i = 0; i < items; ++i)
-            subject.history.append(s.historyList->item(i)->text().toUtf8());
-    }
-    stored.RADIOB65 = RecordQuestionTexts::fromTable(m_window.state().OTAZKYX);
-    stored.RADIOB66 = m_window.state().KON;
-    stored.RADIOB67 = m_window.settings().CheckBox11->isChecked();
-    return stored;
+    return recordOf(m_window.generator());
 }
 
 } // namespace kvz

@@ -5,8 +5,8 @@
 #include "files/save_outcome.h"
 
 #include <QByteArrayView>
+#include <QObject>
 #include <QString>
-#include <functional>
 
 namespace kvz {
 
@@ -16,14 +16,16 @@ class WindowView;
 // Save and Open: the main window's generator to and from generator files.
 // Owns the flag that says Save or Open is waiting with the event loop running,
 // while the user's commands are held back.
-class GeneratorFiles
+class GeneratorFiles : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit GeneratorFiles(WindowView &window);
 
-    // Save under `fileName`, which the dialog proposes and which receives the
-    // name written to (callers pass the remembered name).
-    SaveOutcome save(QString &fileName);
+    // Save under the name the dialog proposes from the generator's file name;
+    // the generator's file name becomes the name written to.
+    SaveOutcome save();
     // The Save command: under the remembered name.
     void saveCommand();
     // The Open command after its dialog chose a file: reads it whole, then
@@ -45,8 +47,6 @@ public:
     // Each subject's no-repeat cycle goes on from its history list (the file
     // keeps no counters): what Open does once the lists are filled.
     void continueCyclesFromHistory();
-    // Told as soon as Save has written a file: its path and the bytes written.
-    std::function<void(const QString &path, QByteArrayView bytes)> onWritten;
     // Keeps the old content of a file that Save must rewrite in place.
     void setInPlaceGuard(InPlaceGuard *guard) { m_guard = guard; }
     // The generator's file is no longer held (Close, New, Exit).
@@ -58,6 +58,10 @@ public:
     // The generator's file is open only for reading: Save writes only under
     // another name, and nothing goes to the file's journal.
     bool isReadOnly() const { return !m_readOnlyFile.isEmpty(); }
+
+signals:
+    // Save has just written a file: its path and the bytes written.
+    void saved(const QString &path, QByteArrayView bytes);
 
 private:
     WindowView &m_window;

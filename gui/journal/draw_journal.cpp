@@ -1,24 +1,20 @@
 #include "journal/draw_journal.h"
 
-#include "app/generator_state.h"
+#include "app/generator.h"
 #include "app/prompts.h"
-#include "app/subject_controls.h"
 #include "app/window_view.h"
 #include "app/bounded_file.h"
 #include "files/generator_file.h"
+#include "journal/generator_stop.h"
 #include "journal/journal_texts.h"
 #include "recovery/recovery_copy.h"
 #include "results/question_texts.h"
 
-#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QStandardPaths>
 
 namespace kvz {
@@ -56,13 +52,7 @@ QString DrawJournal::defaultFolder()
 
 HistoryLists DrawJournal::windowLists() const
 {
-    HistoryLists lists;
-    for (int k = 1; k <= kSubjects; ++k) {
-        const QListWidget *list = m_window.subject(k).historyList;
-        for (int i = 0; i < list->count(); ++i)
-            lists[static_cast<size_t>(k - 1)] << list->item(i)->text();
-    }
-    return lists;
+    return historyListsOf(m_window.generator());
 }
 
 void DrawJournal::written(bool ok)
@@ -105,14 +95,14 @@ void DrawJournal::retry()
 void DrawJournal::newGenerator()
 {
     m_failureShown = false;
-    m_repetitionAllowed = m_window.repetitionAllowed();
+    m_repetitionAllowed = m_window.generator().repetitionAllowed();
     written(m_keeper.startNew(QDateTime::currentDateTime()));
 }
 
 void DrawJournal::restored(const RecoveryCopy &copy, bool afterCrash, bool readOnly)
 {
     m_failureShown = false;
-    m_repetitionAllowed = m_window.repetitionAllowed();
+    m_repetitionAllowed = m_window.generator().repetitionAllowed();
     const RestoredCopy restored{afterCrash, copy.written, copy.fileName, copy.journal, copy.drawCounts(), readOnly};
     written(m_keeper.startRestored(restored, windowLists(), QDateTime::currentDateTime()));
 }
@@ -120,7 +110,7 @@ void DrawJournal::restored(const RecoveryCopy &copy, bool afterCrash, bool readO
 void DrawJournal::opened(const QString &path, bool readOnly)
 {
     m_failureShown = false;
-    m_repetitionAllowed = m_window.repetitionAllowed();
+    m_repetitionAllowed = m_window.generator().repetitionAllowed();
     const FileReadResult read = readGeneratorFile(path);
     if (!read.ok)
         return;
@@ -142,25 +132,7 @@ void DrawJournal::closed(SaveOutcome outcome)
 
 void DrawJournal::stopped(const QString &candidate, qint64 passes)
 {
-    StopRecord stop;
-    stop.repetitionAllowed = m_window.repetitionAllowed();
-    stop.count = m_window.subjectCount();
-    stop.passes = passes;
-    stop.candidate = candidate.trimmed();
-    const GeneratorState &state = m_window.state();
-    for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = m_window.subject(k);
-        StopSubject &subject = stop.subjects[static_cast<size_t>(k - 1)];
-        subject.name = s.nameEdit->text();
-        subject.from = s.fromEdit->text();
-        subject.to = s.toEdit->text();
-        subject.active = s.activeBox->isChecked();
-        subject.number = s.numberLabel->text();
-        bool converted = false;
-        const int n = subject.number.toInt(&converted);
-        if (converted && n >= kMinQuestionNumber && n <= kMaxQuestionNumber && state.OTAZKYX.hasText(k, n))
-            subject.question = QString::fromUtf8(state.OTAZKYX.text(k, n));
-    }
+    const StopRecord stop = stopRecordOf(m_window.generator(), candidate, passes);
     written(m_keeper.recordStop(stop, windowLists(), QDateTime::currentDateTime()));
 }
 
@@ -176,7 +148,7 @@ void DrawJournal::reset()
 
 void DrawJournal::repetitionClicked()
 {
-    const bool allowed = m_window.repetitionAllowed();
+    const bool allowed = m_window.generator().repetitionAllowed();
     if (allowed == m_repetitionAllowed)
         return;
     m_repetitionAllowed = allowed;
@@ -185,7 +157,7 @@ void DrawJournal::repetitionClicked()
 
 void DrawJournal::questionsConfirmed(int subject)
 {
-    written(m_keeper.recordQuestions(subject, questionEditorLines(m_window.state(), subject),
+    written(m_keeper.recordQuestions(subject, questionEditorLines(m_window.generator().state(), subject),
                                      QDateTime::currentDateTime()));
 }
 

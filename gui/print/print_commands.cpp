@@ -3,45 +3,22 @@
 #include "journal/exam_protocol.h"
 #include "print/exam_protocol_printer.h"
 
+#include "app/generator.h"
 #include "app/prompts.h"
-#include "app/settings_controls.h"
-#include "app/subject_controls.h"
 #include "app/window_title.h"
 #include "app/window_view.h"
 #include "engine/command_gate.h"
 #include "print/protocol_layout.h"
+#include "print/protocol_source.h"
 #include "print/protocol_printer.h"
 #include "print/window_picture.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPrinter>
-#include <QRadioButton>
 
 namespace kvz {
-
-namespace {
-
-// A subject's part of the protocol as its controls show it now.
-ProtocolSubject protocolSubjectOf(const SubjectControls &s)
-{
-    ProtocolSubject subject;
-    subject.panelCaption = s.panel->title();
-    subject.name = s.nameEdit->text();
-    subject.rangeCaption = s.rangePanel->title();
-    subject.from = s.fromEdit->text();
-    subject.to = s.toEdit->text();
-    for (int i = 0; i < s.historyList->count(); ++i)
-        subject.history << s.historyList->item(i)->text();
-    return subject;
-}
-
-} // namespace
 
 PrintCommands::PrintCommands(WindowView &window)
     : m_window(window)
@@ -63,19 +40,8 @@ void PrintCommands::printText()
     const std::unique_ptr<QPrinter> printer = preparedPrinter(Command::PrintText);
     if (!printer)
         return;
-    // The protocol's texts as the window shows them now.
-    const SettingsControls &settings = m_window.settings();
-    ProtocolSource source;
-    source.title = titleWithoutMark(m_window.widget());
-    source.savedAt = m_window.statusText(1);
-    source.printedAt = printMomentText(QDateTime::currentDateTime());
-    source.settingsCaption = settings.GroupBox2->title();
-    source.repetitionCaption = (m_window.repetitionAllowed() ? settings.RadioButton1 : settings.RadioButton2)->text();
-    source.countCaption = settings.GroupBox5->title();
-    const int count = m_window.subjectCount();
-    source.countDigit = settings.countLabels[static_cast<size_t>(count - 1)]->text();
-    for (int k = 1; k <= count; ++k)
-        source.subjects << protocolSubjectOf(m_window.subject(k));
+    const ProtocolSource source = protocolSourceOf(m_window.generator(), titleWithoutMark(m_window.widget()),
+                                                   QDateTime::currentDateTime());
     QString error;
     const QList<ProtocolLine> lines = protocolLines(source, protocolLineFits(*printer));
     if (!printProtocol(*printer, lines, &error))
@@ -96,7 +62,7 @@ void PrintCommands::printPicture()
 void PrintCommands::printExamProtocol(const ExamProtocol &protocol, ProtocolOutput output)
 {
     QWidget *window = &m_window.widget();
-    const QString file = m_window.rememberedFileName();
+    const QString file = m_window.generator().fileName();
     const QString fileName = file.isEmpty() ? QString() : QFileInfo(file).fileName();
     QString error;
     if (output == ProtocolOutput::Pdf) {

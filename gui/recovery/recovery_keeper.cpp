@@ -1,44 +1,22 @@
 #include "recovery/recovery_keeper.h"
 
 #include "app/date_time_text.h"
-#include "app/generator_state.h"
+#include "app/generator.h"
 #include "app/prompts.h"
-#include "app/style_table.h"
-#include "app/subject_controls.h"
 #include "app/ui_texts.h"
-#include "app/unsaved_changes.h"
 #include "app/window_title.h"
 #include "app/window_view.h"
 #include "files/generator_files.h"
+#include "recovery/generator_copy.h"
 #include "recovery/recovery_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QWidget>
 
 namespace kvz {
 
 namespace {
-
-QStringList listTexts(const QListWidget *list)
-{
-    QStringList items;
-    items.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->item(i)->text());
-    return items;
-}
-
-// A text shown from its beginning, also when it is wider than the edit.
-void showWhole(QLineEdit *edit, const QString &text)
-{
-    edit->setMaxLength(qMax(edit->maxLength(), int(text.size())));
-    edit->setText(text);
-    edit->setCursorPosition(0);
-}
 
 QString drawCountsText(const RecoveryCopy &copy)
 {
@@ -161,52 +139,28 @@ bool RecoveryKeeper::offer(const QString &id)
 
 void RecoveryKeeper::restore(const RecoveryCopy &copy)
 {
-    m_window.rememberedFileName() = copy.fileName;
+    m_window.generator().setFileName(copy.fileName);
     m_files.applyRecord(copy.record);   // as Open applies a file
 
     // Then what the file cannot hold: whole texts, the number labels, the cycle.
-    for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = m_window.subject(k);
-        const SubjectView &shown = copy.shown[static_cast<size_t>(k - 1)];
-        showWhole(s.fromEdit, shown.from);
-        showWhole(s.toEdit, shown.to);
-        showWhole(s.nameEdit, shown.name);
-        s.numberLabel->setText(shown.number);
-        if (listTexts(s.historyList) != shown.history) {
-            s.historyList->clear();
-            s.historyList->addItems(shown.history);
-            if (s.historyList->count() > 0)
-                s.historyList->scrollToItem(s.historyList->item(s.historyList->count() - 1),
-                                            QAbstractItemView::PositionAtTop);
-        }
-    }
-    m_window.state().draws = copy.draws;
+    restoreBeyondRecord(copy, m_window.generator());
+    m_window.generator().setSaveMoment(copy.savedAt);
     showFileInTitle(m_window.widget(), copy.fileName.isEmpty() || !copy.savedAt.isValid() ? text::kDefaultFileName
                                                                                           : copy.fileName);
     m_window.setStatusText(1, copy.savedAt.isValid() ? text::kSavedPrefix + dateDashTimeText(copy.savedAt) : QString());
     if (!copy.fileName.isEmpty() && copy.savedAt.isValid())
         m_files.holdFile(copy.fileName);   // the restored generator's file is this window's again
     m_window.restoreExtras(copy.extras);
-    m_changed = !copy.saved;
     m_savedAt = copy.savedAt;
     if (copy.saved)
-        m_window.unsavedChanges().markSaved();
+        m_window.generator().markSaved();
     else
-        m_window.unsavedChanges().markModified();
+        m_window.generator().markModified();
 }
 
 RecoveryCopy RecoveryKeeper::snapshot() const
 {
-    RecoveryCopy copy;
-    copy.record = m_files.record();
-    for (int k = 1; k <= kSubjects; ++k) {
-        const SubjectControls &s = m_window.subject(k);
-        copy.shown[static_cast<size_t>(k - 1)] = {s.nameEdit->text(), s.fromEdit->text(), s.toEdit->text(),
-                                                  s.numberLabel->text(), listTexts(s.historyList)};
-    }
-    copy.draws = m_window.state().draws;
-    copy.fileName = m_window.rememberedFileName();
-    copy.saved = !changed();
+    RecoveryCopy copy = recoveryCopyOf(m_window.generator());
     copy.savedAt = m_savedAt;
     copy.written = QDateTime::currentDateTime();
     copy.extras = m_window.extras();
@@ -219,22 +173,19 @@ void RecoveryKeeper::writeCopy()
 {
     m_editPause.stop();
     m_retry.stop();
-    if (m_store.isClaimed() && m_window.state().OPEN)
+    if (m_store.isClaimed() && m_window.generator().isOpen())
         m_writer.submit(snapshot());
 }
 
 void RecoveryKeeper::keepNow()
 {
-    if (m_window.state().OPEN)
-        m_changed = true;
     writeCopy();
 }
 
 void RecoveryKeeper::keepSoon()
 {
-    if (!m_window.state().OPEN)
+    if (!m_window.generator().isOpen())
         return;
-    m_changed = true;
     if (m_store.isClaimed())
         m_editPause.start();
 }
@@ -242,14 +193,12 @@ void RecoveryKeeper::keepSoon()
 void RecoveryKeeper::markSaved(const QDateTime &moment)
 {
     m_savedAt = moment;
-    m_changed = false;
     writeCopy();   // the copy names the file from now on
 }
 
 void RecoveryKeeper::markNew()
 {
     m_savedAt = QDateTime();
-    m_changed = false;
     writeCopy();
 }
 
@@ -266,14 +215,14 @@ void RecoveryKeeper::end(SaveOutcome outcome)
     m_retry.stop();
     m_writer.cancelAndWait();
     const bool unsaved = outcome == SaveOutcome::Declined || outcome == SaveOutcome::Cancelled;
-    if (unsaved && m_window.state().OPEN && changed())
+    if (unsaved && m_window.generator().isOpen() && m_window.generator().isModified())
         keepAside();
     m_store.remove();
 }
 
 void RecoveryKeeper::keepBeforeClear()
 {
-    if (changed())
+    if (m_window.generator().isModified())
         keepAside();
 }
 
@@ -302,7 +251,7 @@ bool RecoveryKeeper::openKeptCopy(const std::function<bool()> &closeGenerator)
         m_window.prompts().error(parent, text::kBackupUnreadable.arg(QDir::toNativeSeparators(picked.path), read.reason));
         return false;
     }
-    if (m_window.state().OPEN && !closeGenerator())
+    if (m_window.generator().isOpen() && !closeGenerator())
         return false;
 
     RecoveryCopy copy = read.copy;

@@ -62,10 +62,6 @@ public:
     // questions). False when nothing was opened.
     bool openKeptCopy(const std::function<bool()> &closeGenerator);
 
-    // Whether the generator changed since the last Save, Open or New. The keeper
-    // follows the commands it is told about until the window hands it a source.
-    void setChangedSource(std::function<bool()> changed) { m_changedSource = std::move(changed); }
-    bool changed() const { return m_changedSource ? m_changedSource() : m_changed; }
     // What the copy keeps of the draw journal: where it is and its entries that wait for the disk.
     void setJournalSource(std::function<JournalCarry()> journal) { m_journalSource = std::move(journal); }
 
@@ -106,9 +102,7 @@ private:
     RecoveryWriter m_writer;
     QTimer m_editPause;
     QTimer m_retry;
-    bool m_changed = false;
     QDateTime m_savedAt;
-    std::function<bool()> m_changedSource;
     std::function<JournalCarry()> m_journalSource;
 };
 

@@ -1,9 +1,8 @@
 #include "results/question_text_commands.h"
 
-#include "app/generator_state.h"
+#include "app/generator.h"
 #include "app/prompts.h"
 #include "app/subject_controls.h"
-#include "app/unsaved_changes.h"
 #include "app/window_view.h"
 #include "engine/command_gate.h"
 #include "results/question_file_reader.h"
@@ -116,13 +115,13 @@ void QuestionTextCommands::fillResultsWindow()
     if (!FORM6)
         return;
 
-    const int count = m_window.subjectCount();
+    const int count = m_window.generator().subjectCount();
     std::array<bool, kSubjects> active{};
     for (int j = 1; j <= kSubjects; ++j)
         active[static_cast<size_t>(j - 1)] = m_window.subject(j).activeBox->isChecked();
     const ResultsBands plan = planResultsBands(count, active);
 
-    const auto &texts = m_window.state().OTAZKYX;
+    const auto &texts = m_window.generator().state().OTAZKYX;
     std::array<TForm6::BandText, kSubjects> shown;
     for (int j = 1; j <= kSubjects; ++j) {
         if (!plan.band(j).visible)
@@ -154,7 +153,7 @@ void QuestionTextCommands::openEditor(int k)
     results_style::centreOn(FORM7, window);
     FORM7->show();
     holdMainWindow(window, FORM7);
-    GeneratorState &state = m_window.state();
+    GeneratorState &state = m_window.generator().state();
     FORM7->edit(results_text::paddedName(m_window.subject(k).nameEdit->text()),
                 questionEditorLines(state, k).join(u'\n'));
     state.OTAZKAINDEX = static_cast<std::uint8_t>(k);
@@ -166,7 +165,7 @@ void QuestionTextCommands::openEditor(int k)
 // from there leaves everything as it was and the editor open.
 void QuestionTextCommands::confirmEditor(const QString &questionList)
 {
-    GeneratorState &state = m_window.state();
+    GeneratorState &state = m_window.generator().state();
     const int j = state.OTAZKAINDEX;
     if (j < 1 || j > kSubjects || !FORM7)
         return;
@@ -192,10 +191,9 @@ void QuestionTextCommands::confirmEditor(const QString &questionList)
         }
         to = storeParsedQuestions(state, j, *chosen);
     }
-    m_window.subject(j).toEdit->setText(to);
-    m_window.unsavedChanges().markModified();
-    if (onConfirmed)
-        onConfirmed(j);
+    m_window.generator().setTo(j, to);
+    m_window.generator().questionTextsStored(j);
+    emit questionsStored(j);
     m_window.keepForRecovery();
     if (FORM7)
         FORM7->close();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
-#include <functional>
 
 class TForm6;
 class TForm7;
@@ -13,8 +13,10 @@ class WindowView;
 // The question texts: the results window that shows them for the drawn numbers
 // and the editor of each subject's texts. The main window takes no input while
 // either is open.
-class QuestionTextCommands
+class QuestionTextCommands : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit QuestionTextCommands(WindowView &window);
 
@@ -27,8 +29,9 @@ public:
     // The editor of subject k's texts (Button5Click .. Button14Click).
     void openEditor(int k);
 
-    // Told when the editor's question list of a subject was confirmed.
-    std::function<void(int subject)> onConfirmed;
+signals:
+    // The editor's question list of subject k was confirmed and stored.
+    void questionsStored(int k);
 
 private:
     void confirmEditor(const QString &questionList);

@@ -25,22 +25,22 @@ void TForm1::questionButtonClick(int k) { m_questionTexts->openEditor(k); }
 
 // ---- Save and Open
 void TForm1::UlozAkoKVZClick() { m_files->saveCommand(); }
-SaveOutcome TForm1::UlozitAkoKVZ(QString &fileName) { return m_files->save(fileName); }
+SaveOutcome TForm1::UlozitAkoKVZ() { return m_files->save(); }
 void TForm1::OtvorKVZ(const QString &chosen)
 {
     m_files->open(chosen);
-    if (m_journal && m_state.OPEN) {
-        m_journal->opened(MENOSUBORUKVZ, m_files->isReadOnly());
+    if (m_journal && m_generator.isOpen()) {
+        m_journal->opened(m_generator.fileName(), m_files->isReadOnly());
         journalStarted(true);
     }
 }
 
 void TForm1::openGivenFile(const QString &fileName)
 {
-    const bool wasOpen = m_state.OPEN;
+    const bool wasOpen = m_generator.isOpen();
     m_files->openGiven(fileName);
-    if (m_journal && m_state.OPEN && !wasOpen) {
-        m_journal->opened(MENOSUBORUKVZ, m_files->isReadOnly());
+    if (m_journal && m_generator.isOpen() && !wasOpen) {
+        m_journal->opened(m_generator.fileName(), m_files->isReadOnly());
         journalStarted(true);
     }
 }
@@ -53,9 +53,9 @@ void TForm1::OtvorKVZClick()
 {
     if (!mayRun(Command::Open))
         return;
-    if (m_state.OPEN) {
+    if (m_generator.isOpen()) {
         MenuItem7Click();
-        if (m_state.OPEN)
+        if (m_generator.isOpen())
             return;
     }
     const QString chosen = prompts().openFileName(this);

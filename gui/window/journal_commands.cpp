@@ -53,18 +53,26 @@ void TForm1::startJournal(const QString &folder)
     // Only the user's clicks: New and Open set the switch as part of their own entry.
     for (QRadioButton *b : {m_settings.RadioButton1, m_settings.RadioButton2})
         connect(b, &QRadioButton::clicked, journal, &DrawJournal::repetitionClicked);
-    m_files->onWritten = [journal](const QString &path, QByteArrayView bytes) { journal->saved(path, bytes); };
-    m_questionTexts->onConfirmed = [journal](int k) { journal->questionsConfirmed(k); };
+    connect(m_files.get(), &GeneratorFiles::saved, journal, &DrawJournal::saved);
+    connect(m_questionTexts.get(), &QuestionTextCommands::questionsStored, journal, &DrawJournal::questionsConfirmed);
     connect(journal, &DrawJournal::waitingChanged, this, &TForm1::setJournalWarning);
     connectJournalToRecovery();
 }
 
 void TForm1::afterStop()
 {
+    // The journal first: the copy written next carries the entry when the
+    // disk refused it, so that an end right after this STOP loses no draw.
     const QString candidate = StudentEdit->text().trimmed();
     if (m_journal)
         m_journal->stopped(candidate, drawPassCount() - m_passesJournaled);
     m_passesJournaled = drawPassCount();
+    if (!candidate.isEmpty())
+        m_drawnCandidates << candidate;
+    if (!m_classList.isEmpty())
+        StudentEdit->setText(nextCandidate(m_classList, candidate, m_drawnCandidates));
+    keepForRecovery();
+
     focusStart();
     if (m_settings.CheckBox11->isChecked()) {
         openResultsWindow();
@@ -80,13 +88,6 @@ void TForm1::afterStop()
             }
         }
     }
-    if (!candidate.isEmpty())
-        m_drawnCandidates << candidate;
-    if (!m_classList.isEmpty())
-        StudentEdit->setText(nextCandidate(m_classList, candidate, m_drawnCandidates));
-    // The copy STOP kept knew neither the candidate drawn nor the next one.
-    if (!candidate.isEmpty() || !m_classList.isEmpty())
-        keepForRecovery();
 }
 
 void TForm1::journalStarted(bool opened)

@@ -17,13 +17,21 @@
 
 using namespace kvz;
 
+void TForm1::clearShownNumbers()
+{
+    for (int k = 1; k <= kSubjects; ++k) {
+        m_generator.setShownNumber(k, QString());
+        subject(k).numberLabel->clear();   // also a number shown while the draw spun
+    }
+}
+
 SaveOutcome TForm1::offerSave(const QString &question)
 {
-    if (!m_changes.isModified())
+    if (!m_generator.isModified())
         return SaveOutcome::Unchanged;
     if (!prompts().question(this, question, DefaultAnswer::Yes))
         return SaveOutcome::Declined;
-    return m_files->save(MENOSUBORUKVZ);
+    return m_files->save();
 }
 
 void TForm1::Button3Click()
@@ -33,11 +41,10 @@ void TForm1::Button3Click()
     setStatusText(2, text::kStatusClear);
     if (prompts().question(this, text::kAskClear, DefaultAnswer::No)) {
         keepBeforeClear();
-        m_state.resetDrawCounters();
-        for (const SubjectControls &s : m_subjects) {
-            s.numberLabel->clear();
-            s.historyList->clear();
-        }
+        m_generator.state().resetDrawCounters();
+        clearShownNumbers();
+        for (int k = 1; k <= kSubjects; ++k)
+            m_generator.setHistory(k, {});
         applyCommandStates(Step::Clear);
         m_drawnCandidates.clear();   // a new series: every name of the class list comes again
         if (m_journal)
@@ -51,8 +58,7 @@ void TForm1::Button4Click()
 {
     if (!mayRun(Command::Reset))
         return;
-    for (const SubjectControls &s : m_subjects)
-        s.numberLabel->clear();
+    clearShownNumbers();
     applyCommandStates(Step::Reset);
     setStatusText(2, text::kStatusReady);
     if (m_journal)
@@ -64,7 +70,7 @@ void TForm1::MenuItem6Click()
 {
     if (!mayRun(Command::New))
         return;
-    const bool wasOpen = m_state.OPEN;
+    const bool wasOpen = m_generator.isOpen();
     if (wasOpen) {
         if (!prompts().question(this, text::kAskNew, DefaultAnswer::No))
             return;
@@ -77,30 +83,30 @@ void TForm1::MenuItem6Click()
     Image2->show();
     ResizeImage2(QStringLiteral("bottom"));
     showFileInTitle(*this, text::kDefaultFileName);
-    m_state.resetDrawCounters();
+    m_generator.state().resetDrawCounters();
 
-    for (const SubjectControls &s : m_subjects)
-        s.numberLabel->clear();
-    for (const SubjectControls &s : m_subjects) {
-        s.fromEdit->setText(text::kDefaultFrom);
-        s.toEdit->setText(text::kDefaultTo);
-        s.nameEdit->setText(text::kDefaultSubjectName);
-        s.historyList->clear();
+    clearShownNumbers();
+    for (int k = 1; k <= kSubjects; ++k) {
+        m_generator.setFrom(k, text::kDefaultFrom);
+        m_generator.setTo(k, text::kDefaultTo);
+        m_generator.setName(k, text::kDefaultSubjectName);
+        m_generator.setHistory(k, {});
         if (wasOpen)   // a generator closed before keeps its Active boxes
-            s.activeBox->setChecked(true);
+            m_generator.setActive(k, true);
     }
-    m_settings.RadioButton2->setChecked(true);
-    subject(4).countButton->setChecked(true);
-    m_settings.CheckBox11->setChecked(false);
-    m_state.clearQuestionTexts();
+    m_generator.setRepetitionAllowed(false);
+    m_generator.setSubjectCount(4);
+    m_generator.setShowTexts(false);
+    m_generator.state().clearQuestionTexts();
+    m_generator.setSaveMoment({});
 
     // The count may have been 4 already, so its handler need not have run; the
     // step shows the four panels and START follows the switches either way
     // (Active boxes kept from before Close count).
     applyCommandStates(wasOpen ? Step::NewOverGenerator : Step::NewWithoutGenerator);
     setStatusText(1, QString());   // a new generator has not been saved
-    m_state.OPEN = true;
-    m_changes.markSaved();
+    m_generator.setOpen(true);
+    m_generator.markSaved();
     m_drawnCandidates.clear();
     if (m_journal)
         m_journal->newGenerator();
@@ -121,12 +127,11 @@ void TForm1::MenuItem7Click()
 
     Image2->show();
     showProgramInTitle(*this);
-    m_state.resetDrawCounters();
-    for (const SubjectControls &s : m_subjects)
-        s.numberLabel->clear();
+    m_generator.state().resetDrawCounters();
+    clearShownNumbers();
     applyCommandStates(Step::Close);   // "ŠTART" stays enabled inside the disabled menu
-    m_state.OPEN = false;
-    m_changes.markSaved();   // nothing is open that could be saved
+    m_generator.setOpen(false);
+    m_generator.markSaved();   // nothing is open that could be saved
     setStatusText(2, QString());
 }
 
@@ -141,7 +146,7 @@ bool TForm1::ZatvorCentral()
 {
     if (!prompts().question(this, text::kAskQuit))
         return false;
-    const SaveOutcome saved = m_state.OPEN ? offerSave(text::kAskSaveOnQuit) : SaveOutcome::NothingOpen;
+    const SaveOutcome saved = m_generator.isOpen() ? offerSave(text::kAskSaveOnQuit) : SaveOutcome::NothingOpen;
     if (saved == SaveOutcome::Failed)
         return false;   // the generator stays, and so does the program
     m_information->windows().closeAll();

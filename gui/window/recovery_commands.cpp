@@ -29,7 +29,6 @@ bool TForm1::startRecovery(const QString &folder)
                                                                m_settings.CheckBox11};
     for (QAbstractButton *b : settings)
         connect(b, &QAbstractButton::clicked, keeper, &RecoveryKeeper::keepSoon);
-    keeper->setChangedSource([this] { return m_changes.isModified(); });
     connect(StudentEdit, &QLineEdit::textEdited, keeper, &RecoveryKeeper::keepSoon);
     connectJournalToRecovery();
     const bool restored = m_recovery->start();
@@ -45,7 +44,7 @@ void TForm1::MenuItem22Click()
     // The open generator closes as Close closes it, with its questions.
     if (m_recovery->openKeptCopy([this] {
             MenuItem7Click();
-            return !m_state.OPEN;
+            return !m_generator.isOpen();
         }))
         journalStarted(false);
 }

@@ -13,7 +13,7 @@ void TForm1::RadioButton1Change(bool checked)
     if (!checked)
         return;
     m_settings.RadioButton2->setChecked(false);
-    m_state.clearCounters();
+    m_generator.state().clearCounters();
 }
 
 void TForm1::RadioButton2Change(bool checked)
@@ -21,7 +21,7 @@ void TForm1::RadioButton2Change(bool checked)
     if (!checked)
         return;
     m_settings.RadioButton1->setChecked(false);
-    m_state.clearCounters();
+    m_generator.state().clearCounters();
 }
 
 void TForm1::subjectCountChange(int k)

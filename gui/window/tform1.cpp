@@ -111,7 +111,7 @@ TForm1::TForm1(QWidget *parent)
     Timer1->setInterval(1000);
 
     connectCommands();
-    watchForChanges();
+    bindGenerator();
     FormCreate();
     Timer1->start();
 }
@@ -542,17 +542,16 @@ QString TForm1::statusText(int panel) const
 void TForm1::FormCreate()
 {
     SpustCreate();
-    m_state.clearQuestionTexts();
+    m_generator.state().clearQuestionTexts();
 }
 
 void TForm1::SpustCreate()
 {
     ResizeImage2(QStringLiteral("bottom"));
-    m_state.OPEN = false;
-    m_state.resetDrawCounters();
-    m_state.F2 = m_state.F4 = m_state.F5 = false;
-    for (const SubjectControls &s : m_subjects)
-        s.numberLabel->clear();
+    m_generator.setOpen(false);
+    m_generator.state().resetDrawCounters();
+    m_generator.state().F2 = m_generator.state().F4 = m_generator.state().F5 = false;
+    clearShownNumbers();
 
     setWindowTitle(text::kTitle);
     widget_style::setTextColour(StatusBar1, style::kStartupFontColour);

@@ -7,6 +7,9 @@
 // draw rules and the random source, range syntax, the generator record and its
 // file codec, the question-list parser, the protocol layout, the recovery store.
 // gui/ holds the windows in kvz_gui, and includes only go from gui/ to core/.
+// The open generator is kvz::Generator (core/app/generator.h); this window
+// binds its controls to it (generator_binding.cpp), and the objects behind the
+// commands read it rather than the controls.
 // Within gui/ the folders lean on each other in layers:
 //   gui/app/      the base: the window's controls, styles and the two seams,
 //                 and WindowView, what the subsystems see of the window
@@ -46,12 +49,11 @@
 // The widgets are private. Tests, benchmarks and assistive tools find them by
 // object name.
 
-#include "app/generator_state.h"
+#include "app/generator.h"
 #include "app/prompts.h"
 #include "app/scaled_layout.h"
 #include "app/settings_controls.h"
 #include "app/subject_controls.h"
-#include "app/unsaved_changes.h"
 #include "app/waits.h"
 #include "app/window_view.h"
 #include "engine/command_gate.h"
@@ -100,16 +102,15 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    kvz::GeneratorState &state() override { return m_state; }
-    const kvz::GeneratorState &state() const { return m_state; }
-    // Whether the generator changed since the last Save, Open or New; the title
-    // marks it.
-    kvz::UnsavedChanges &unsavedChanges() override { return m_changes; }
+    // The open generator, its file and whether it changed since the last Save,
+    // Open or New; the title marks that.
+    kvz::Generator &generator() override { return m_generator; }
+    const kvz::Generator &generator() const { return m_generator; }
     void setPrompts(std::unique_ptr<kvz::Prompts> prompts);
     void setWaits(std::unique_ptr<kvz::Waits> waits);
 
-    int subjectCount() const override;          // k of the selected count button
-    bool repetitionAllowed() const override;    // RadioButton1 selected
+    int subjectCount() const;          // k of the selected count button
+    bool repetitionAllowed() const;    // RadioButton1 selected
     bool isDrawing() const;            // the START loop is running
     qint64 drawPassCount() const;      // passes of the START loop since start-up
     qint64 drawFrameCount() const;     // times the spinning numbers were shown anew since start-up
@@ -118,10 +119,7 @@ public:
 
     // Status bar panel 0..2; the text is painted at once.
     void setStatusText(int panel, const QString &text) override;
-    QString statusText(int panel) const override;
-
-    // Full path of the current generator file; empty until the first Save or Open.
-    QString MENOSUBORUKVZ;
+    QString statusText(int panel) const;
 
     // ---- start-up, clock and logo
     void FormCreate();
@@ -163,7 +161,7 @@ public:
     void MenuItem5Click();   // Exit: closes the window through the close query
     bool ZatvorCentral();    // close query; true when the window may close
     void UlozAkoKVZClick();  // Save
-    kvz::SaveOutcome UlozitAkoKVZ(QString &fileName);   // fileName receives the name written to
+    kvz::SaveOutcome UlozitAkoKVZ();   // the generator's file name becomes the name written to
     void OtvorKVZClick();    // Open
     void OtvorKVZ(const QString &chosen);   // Open's steps after its dialog chose a file
     // The file named on the command line, opened as Open opens a chosen one;
@@ -223,18 +221,19 @@ private:
     // START takes the keyboard focus, so that no key press lands on a command
     // that discards the generator.
     void focusStart();
-    // Every change of what the generator file keeps marks the generator modified.
-    void watchForChanges();
+    // The controls and the generator follow each other: edits and switches go
+    // to its setters, its changes to the controls.
+    void bindGenerator();
+    // Every subject's number label empty, in the generator too.
+    void clearShownNumbers();
 
     // ---- what the objects behind the commands see (kvz::WindowView)
     QWidget &widget() override { return *this; }
-    QString &rememberedFileName() override { return MENOSUBORUKVZ; }
     kvz::Prompts &prompts() override { return *m_prompts; }
     void wait(int milliseconds) override { CAKAJ(milliseconds); }
     bool mayRun(kvz::Command command) const override;
     void applyCommandStates(kvz::Step step) override;
     const kvz::SubjectControls &subject(int k) const override { return m_subjects[static_cast<size_t>(k - 1)]; }
-    const kvz::SettingsControls &settings() const override { return m_settings; }
     void showSubjects(int count) override { subjectCountChange(count); }
     void placeLogo() override { ResizeImage2(QStringLiteral("bottom")); }
     void keepForRecovery() override;   // after every command that changes the generator
@@ -251,7 +250,8 @@ private:
     void setJournalWarning(const QString &text);
     void showLastingWarnings();
     // STOP recorded a draw: journal it for the candidate in the Študent field,
-    // show the results, then the next name of the class list takes the field.
+    // the next name of the class list takes the field, the copy for a restart
+    // is written, then the results show.
     void afterStop();
     void buildCandidateStrip();
     // The journal was started or restarted: it learns the class list and the
@@ -276,8 +276,8 @@ private:
     // The handlers' waits; see kvz::Waits.
     void CAKAJ(int milliseconds) { m_waits->wait(milliseconds); }
 
-    kvz::GeneratorState m_state;
-    kvz::UnsavedChanges m_changes;
+    kvz::Generator m_generator;
+    bool m_showingGenerator = false;   // the controls take the generator's values; see bindGenerator()
     std::unique_ptr<kvz::Prompts> m_prompts;
     std::unique_ptr<kvz::Waits> m_waits;
     std::map<kvz::Control, bool> m_heldEnabled;   // what the draw lock held back, as it was

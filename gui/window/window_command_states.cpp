@@ -152,5 +152,5 @@ void TForm1::applyCommandStates(Step step)
 
 bool TForm1::mayRun(Command command) const
 {
-    return commandMayRun(command, {m_state.OPEN, m_draw->isDrawing(), m_files->isBusy()});
+    return commandMayRun(command, {m_generator.isOpen(), m_draw->isDrawing(), m_files->isBusy()});
 }

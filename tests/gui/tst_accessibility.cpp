@@ -407,7 +407,7 @@ void TestAccessibility::escapeClosesInformationWindows()
     QPointer<QWidget> shown = f.form->informationWindows().widget(which[window]);
     QVERIFY(shown);
     activate(shown);
-    const bool *flags[] = {&f.form->state().F2, &f.form->state().F4, &f.form->state().F5};
+    const bool *flags[] = {&f.form->generator().state().F2, &f.form->generator().state().F4, &f.form->generator().state().F5};
     QVERIFY(*flags[window]);
     // From whichever control has the focus, the memo included.
     QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : shown.data();

@@ -71,7 +71,7 @@ Trace traceOf(const FormFixture &f, bool withNumber)
 {
     const TForm1 &w = *f.form;
     const ScriptedPrompts &p = *f.prompts;
-    return Trace{w.state().OPEN,
+    return Trace{w.generator().isOpen(),
                  w.isDrawing(),
                  w.windowTitle(),
                  w.statusText(2),

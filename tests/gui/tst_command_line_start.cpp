@@ -75,7 +75,7 @@ struct Seen
     static Seen of(const FormFixture &f)
     {
         Seen s;
-        s.open = f.form->state().OPEN;
+        s.open = f.form->generator().isOpen();
         s.title = titleWithoutMark(*f.form);
         s.saved = f.form->statusText(1);
         s.message = f.form->statusText(2);
@@ -175,7 +175,7 @@ void TestCommandLineStart::startWithFile()
     if (!commandLine.file.isEmpty())
         started->form->openGivenFile(commandLine.file);
     const Seen seen = Seen::of(*started);
-    const QString startedName = started->form->MENOSUBORUKVZ;
+    const QString startedName = started->form->generator().fileName();
     const int startedDialogs = started->prompts->openDialogs;
     started.reset();   // the file is free again: the second window would hold it only for reading
 
@@ -194,7 +194,7 @@ void TestCommandLineStart::startWithFile()
     QCOMPARE(seen.names, expected.names);
     QCOMPARE(seen.history2, expected.history2);
     QCOMPARE(seen.errors, expected.errors);
-    QCOMPARE(startedName, reference.form->MENOSUBORUKVZ);
+    QCOMPARE(startedName, reference.form->generator().fileName());
     QCOMPARE(startedDialogs, 0);
 
     // What that is, spelled out for the three kinds of file.
@@ -322,7 +322,7 @@ void TestCommandLineStart::nameThatIsNotUtf8OpensAndSaves()
         FormFixture f;
         f.form->startJournal(m_dir.filePath(QStringLiteral("dennik-latin2")));
         f.form->openGivenFile(file);
-        QVERIFY(f.form->state().OPEN);
+        QVERIFY(f.form->generator().isOpen());
         QVERIFY(f.prompts->errors.isEmpty());
         for (int save = 0; save < 2; ++save) {
             f.drawOnce();

@@ -109,7 +109,7 @@ private slots:
         f.duringDraw(8, [&] {
             checked = true;
             QCOMPARE(w.statusText(2), QStringLiteral("Generujem stlač STOP!"));
-            QCOMPARE(w.state().I, 0);
+            QCOMPARE(w.generator().state().I, 0);
             QVERIFY(!control<QMenu>(w, "MenuItem1")->menuAction()->isVisible());
             QVERIFY(!control<QMenu>(w, "MenuItem8")->menuAction()->isVisible());
             QVERIFY(!control<QMenu>(w, "MenuItem13")->menuAction()->isVisible());
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(checked);
 
         QCOMPARE(w.statusText(2), QStringLiteral("Výsledky / pre ďalší pokus stlač ŠTART!"));
-        QCOMPARE(w.state().I, 1);
+        QCOMPARE(w.generator().state().I, 1);
         QVERIFY(control<QPushButton>(w, "Button1")->isEnabled());
         QVERIFY(!control<QPushButton>(w, "Button2")->isEnabled());
         QVERIFY(control<QPushButton>(w, "Button3")->isEnabled());
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(f.prompts->questions.isEmpty());
         QVERIFY(f.prompts->proposedSaveNames.isEmpty());
         QCOMPARE(f.prompts->openDialogs + f.prompts->printerDialogs, 0);
-        QVERIFY(f.form->state().OPEN);
+        QVERIFY(f.form->generator().isOpen());
         QCOMPARE(f.history(1).size(), 1);
 
         // The keys reach the window: after STOP, New asks about the open generator.
@@ -397,7 +397,7 @@ private slots:
         // Saved and opened again, the list comes back whole and in order.
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("zmiesane.kvz"));
-        w.state().OPEN = true;
+        w.generator().setOpen(true);
         f.prompts->saveNames << path;
         w.UlozAkoKVZClick();
         QVERIFY(f.prompts->errors.isEmpty());
@@ -464,7 +464,7 @@ private slots:
     {
         FormFixture f;
         f.showGenerator(4);
-        f.form->unsavedChanges().markModified();   // something to save
+        f.form->generator().markModified();   // something to save
         f.prompts->answers << true << false;   // "Skončiť program ?!!", then not saved
         bool closed = false;
         f.duringDraw(5, [&] { closed = f.form->close(); });

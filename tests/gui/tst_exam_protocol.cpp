@@ -75,7 +75,7 @@ void prepareExam(FormFixture &f, const QString &folder)
         QStringList list;
         for (int n = 1; n <= 30; ++n)
             list << QStringLiteral("%1: %2").arg(n).arg(questionText(k, n));
-        s.toEdit->setText(applyQuestionList(f.form->state(), k, questionListLines(list.join(u'\n'))));
+        s.toEdit->setText(applyQuestionList(f.form->generator().state(), k, questionListLines(list.join(u'\n'))));
     }
 }
 
@@ -362,10 +362,10 @@ void ExamProtocolTest::dayGoesOnAfterCloseAndOpen()
         f.form->UlozAkoKVZClick();
         f.prompts->answers << true;
         f.form->MenuItem7Click();
-        QVERIFY(!f.form->state().OPEN);
+        QVERIFY(!f.form->generator().isOpen());
         student->setText(QStringLiteral("niekto"));   // what a closed window's field holds does not count
         f.form->OtvorKVZ(kvz);
-        QVERIFY(f.form->state().OPEN);
+        QVERIFY(f.form->generator().isOpen());
     };
     closeAndOpen();
     QCOMPARE(f.form->classList(), names);

@@ -235,7 +235,7 @@ void TestInformationWindows::menuCommandsOpenTheirWindows()
     form.findChild<QAction *>(action)->trigger();
     flushDeletes();
 
-    QCOMPARE(flagsText(form.state()), flags);
+    QCOMPARE(flagsText(form.generator().state()), flags);
     QWidget *shown = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != &form && w->isVisible())
@@ -269,7 +269,7 @@ void TestInformationWindows::closeQueryClosesTheOpenWindow()
     flushDeletes();
 
     QCOMPARE(answers->questions, QStringList{QStringLiteral("Skončiť program ?!!")});
-    QCOMPARE(form.state().F4, !quit);
+    QCOMPARE(form.generator().state().F4, !quit);
     QCOMPARE(!terms.isNull() && terms->isVisible(), !quit);
 }
 

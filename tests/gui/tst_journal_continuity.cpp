@@ -72,7 +72,7 @@ void closeUnsaved(FormFixture &f)
 {
     f.prompts->answers << true << false;
     f.form->MenuItem7Click();
-    QVERIFY(!f.form->state().OPEN);
+    QVERIFY(!f.form->generator().isOpen());
 }
 
 QLabel *lastingWarning(FormFixture &f)
@@ -206,16 +206,16 @@ void JournalContinuityTest::keptCopyContinuesTheJournal()
     // "Obnoviť zo zálohy…", the manual's remedy for a "Nie".
     f.prompts->chosenRows << 0;
     f.form->MenuItem22Click();
-    QVERIFY(f.form->state().OPEN);
+    QVERIFY(f.form->generator().isOpen());
     QCOMPARE(f.history(1).size(), 3);
 
     // The restored generator holds its file: a second window gets it only for
     // reading and appends nothing to the journal this window continues.
-    const QString journal = file + QStringLiteral(".dennik");
+    const QString &journal = saved.journal;
     {
         const QByteArray before = readAll(journal);
         FormFixture second;
-        second.form->startJournal(dir.filePath(QStringLiteral("dennik-2")));
+        second.form->startJournal(saved.dir.filePath(QStringLiteral("dennik-2")));
         second.form->OtvorKVZ(file);
         QVERIFY2(second.form->windowTitle().contains(text::kTitleReadOnly), qPrintable(second.form->windowTitle()));
         second.drawOnce();
@@ -231,7 +231,7 @@ void JournalContinuityTest::keptCopyContinuesTheJournal()
 
     closeUnsaved(f);
     f.form->OtvorKVZ(file);
-    QVERIFY(f.form->state().OPEN);
+    QVERIFY(f.form->generator().isOpen());
     QCOMPARE(f.form->journal()->warning(), QString());
     QVERIFY(f.form->statusText(2) != journal_text::kStatusNotMatching);
 
@@ -239,11 +239,11 @@ void JournalContinuityTest::keptCopyContinuesTheJournal()
     // holds the file only for reading, and the journal goes on in a copy of its own.
     const QByteArray held = readAll(journal);
     FormFixture other;
-    other.form->startJournal(dir.filePath(QStringLiteral("dennik-3")));
-    QVERIFY(!other.form->startRecovery(dir.filePath(QStringLiteral("obnova"))));
+    other.form->startJournal(saved.dir.filePath(QStringLiteral("dennik-3")));
+    QVERIFY(!other.form->startRecovery(saved.copies));
     other.prompts->chosenRows << 0;
     other.form->MenuItem22Click();
-    QVERIFY(other.form->state().OPEN);
+    QVERIFY(other.form->generator().isOpen());
     QVERIFY2(other.form->windowTitle().contains(text::kTitleReadOnly), qPrintable(other.form->windowTitle()));
     other.drawOnce();
     QCOMPARE(other.form->journal()->protocol().draws, 6);
@@ -370,7 +370,7 @@ void JournalContinuityTest::readOnlyMedium()
     FormFixture f;
     f.form->startJournal(m_dir.filePath(QStringLiteral("read-only-dennik")));
     f.form->OtvorKVZ(file);
-    QVERIFY2(f.form->state().OPEN, qPrintable(f.prompts->errors.join(u'\n') + f.prompts->warnings.join(u'\n')));
+    QVERIFY2(f.form->generator().isOpen(), qPrintable(f.prompts->errors.join(u'\n') + f.prompts->warnings.join(u'\n')));
     for (int i = 0; i < 3; ++i)
         f.drawOnce();
     const QString elsewhere = m_dir.filePath(QStringLiteral("z CD.kvz"));

@@ -114,7 +114,7 @@ private slots:
             w.MenuItem22Click();
             break;
         }
-        QVERIFY(w.state().OPEN);
+        QVERIFY(w.generator().isOpen());
         QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Dejepis"));
         QCOMPARE(w.focusWidget(), control<QPushButton>(w, "Button1"));
 

@@ -75,20 +75,20 @@ void openChangedGenerator(FormFixture &f)
     subjectControls(w, 1).fromEdit->setText(QStringLiteral("3"));
     subjectControls(w, 2).activeBox->setChecked(false);
     control<QCheckBox>(w, "CheckBox11")->setChecked(true);   // after the draw: the results window stays shut
-    w.state().kon(1) = 1;
-    w.state().OTAZKYX.setText(1, 1, "1: Prvá otázka");
-    w.state().draw(3).counter = 2;
+    w.generator().state().kon(1) = 1;
+    w.generator().state().OTAZKYX.setText(1, 1, "1: Prvá otázka");
+    w.generator().state().draw(3).counter = 2;
 }
 
 void verifyClosedState(const TForm1 &w)
 {
-    QVERIFY(!w.state().OPEN);
+    QVERIFY(!w.generator().isOpen());
     QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ"));
-    QCOMPARE(w.state().I, 0);
+    QCOMPARE(w.generator().state().I, 0);
     for (int k = 1; k <= kSubjects; ++k) {
         QVERIFY(subjectControls(w, k).panel->isHidden());
         QVERIFY(subjectControls(w, k).numberLabel->text().isEmpty());
-        QCOMPARE(w.state().draw(k).counter, 0);
+        QCOMPARE(w.generator().state().draw(k).counter, 0);
     }
     QVERIFY(control<QGroupBox>(w, "GroupBox2")->isHidden());
     QVERIFY(control<QGroupBox>(w, "GroupBox3")->isHidden());
@@ -115,9 +115,9 @@ void verifyClearAndResetOff(const TForm1 &w)
 // New's defaults in every subject; `allActive` when New found a generator open.
 void verifyNewGenerator(const TForm1 &w, bool allActive = true)
 {
-    QVERIFY(w.state().OPEN);
+    QVERIFY(w.generator().isOpen());
     QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
-    QCOMPARE(w.state().I, 0);
+    QCOMPARE(w.generator().state().I, 0);
     for (int k = 1; k <= kSubjects; ++k) {
         const SubjectControls &s = subjectControls(w, k);
         QCOMPARE(s.panel->isHidden(), k > 4);
@@ -128,9 +128,9 @@ void verifyNewGenerator(const TForm1 &w, bool allActive = true)
         QVERIFY(s.numberLabel->text().isEmpty());
         if (allActive)
             QVERIFY(s.activeBox->isChecked());
-        QCOMPARE(w.state().draw(k).counter, 0);
-        QCOMPARE(w.state().kon(k), 0);
-        QCOMPARE(w.state().OTAZKYX.text(k, 1), QByteArray("w"));
+        QCOMPARE(w.generator().state().draw(k).counter, 0);
+        QCOMPARE(w.generator().state().kon(k), 0);
+        QCOMPARE(w.generator().state().OTAZKYX.text(k, 1), QByteArray("w"));
     }
     QVERIFY(control<QRadioButton>(w, "RadioButton2")->isChecked());
     QVERIFY(subjectControls(w, 4).countButton->isChecked());
@@ -153,7 +153,7 @@ void verifyNewGenerator(const TForm1 &w, bool allActive = true)
 void verifyChangedGeneratorKept(FormFixture &f)
 {
     const TForm1 &w = *f.form;
-    QVERIFY(w.state().OPEN);
+    QVERIFY(w.generator().isOpen());
     QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Dejepis"));
     QCOMPARE(f.history(1).size(), 1);
     QVERIFY(!subjectControls(w, 2).activeBox->isChecked());
@@ -161,8 +161,8 @@ void verifyChangedGeneratorKept(FormFixture &f)
     QVERIFY(subjectControls(w, 6).countButton->isChecked());
     QVERIFY(subjectControls(w, 6).panel->isVisible());
     QVERIFY(control<QGroupBox>(w, "GroupBox3")->isVisible());
-    QCOMPARE(w.state().kon(1), 1);
-    QCOMPARE(w.state().draw(3).counter, 2);
+    QCOMPARE(w.generator().state().kon(1), 1);
+    QCOMPARE(w.generator().state().draw(3).counter, 2);
 }
 
 } // namespace
@@ -191,7 +191,7 @@ private slots:
         f.drawOnce();
         f.drawOnce();
         subjectControls(w, 1).nameEdit->setText(QStringLiteral("Fyzika"));
-        w.state().kon(2) = 4;
+        w.generator().state().kon(2) = 4;
         QVERIFY(control<QPushButton>(w, "Button3")->isEnabled());
 
         f.prompts->answers << yes;
@@ -200,15 +200,15 @@ private slots:
         QCOMPARE(w.statusText(2), kReady);
         // Names, ranges, options and question counts stay in either case.
         QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Fyzika"));
-        QCOMPARE(w.state().kon(2), 4);
+        QCOMPARE(w.generator().state().kon(2), 4);
         QVERIFY(subjectControls(w, 2).countButton->isChecked());
 
         for (int k = 1; k <= 2; ++k) {
             QCOMPARE(f.history(k).size(), yes ? 0 : 2);
             QCOMPARE(f.number(k).isEmpty(), yes);
-            QCOMPARE(w.state().draw(k).counter, yes ? 0 : 2);
+            QCOMPARE(w.generator().state().draw(k).counter, yes ? 0 : 2);
         }
-        QCOMPARE(w.state().I, yes ? 0 : 1);
+        QCOMPARE(w.generator().state().I, yes ? 0 : 1);
         for (QObject *o : std::initializer_list<QObject *>{control<QPushButton>(w, "Button3"), control<QPushButton>(w, "Button4"),
                                                            control<QAction>(w, "MenuItem16"), control<QAction>(w, "MenuItem17")})
             QCOMPARE(o->property("enabled").toBool(), !yes);
@@ -231,7 +231,7 @@ private slots:
         for (int k = 1; k <= 4; ++k)
             QVERIFY(f.number(k).isEmpty());
         QCOMPARE(f.history(1), before);
-        QCOMPARE(w.state().draw(1).counter, 1);
+        QCOMPARE(w.generator().state().draw(1).counter, 1);
         QVERIFY(!control<QPushButton>(w, "Button4")->isEnabled());
         QVERIFY(!control<QAction>(w, "MenuItem16")->isEnabled());
         QVERIFY(control<QPushButton>(w, "Button3")->isEnabled());
@@ -257,7 +257,7 @@ private slots:
             subjectControls(w, 3).nameEdit->setText(QStringLiteral("Chémia"));
             f.prompts->answers << true << false;
             w.MenuItem7Click();
-            QVERIFY(!w.state().OPEN);
+            QVERIFY(!w.generator().isOpen());
             f.prompts->questions.clear();
         }
         QTest::mouseClick(speedButton(w, 1), Qt::LeftButton);
@@ -293,7 +293,7 @@ private slots:
             subjectControls(w, k).activeBox->setChecked(false);
         f.prompts->answers << true << false;
         w.MenuItem7Click();
-        QVERIFY(!w.state().OPEN);
+        QVERIFY(!w.generator().isOpen());
 
         w.MenuItem6Click();
         QCOMPARE(control<QPushButton>(w, "Button1")->isEnabled(), startEnabled);
@@ -326,7 +326,7 @@ private slots:
         f.prompts->answers << true << false;   // close the open generator, unsaved
         f.prompts->openNames << path;
         w.OtvorKVZClick();
-        QVERIFY(w.state().OPEN);
+        QVERIFY(w.generator().isOpen());
         QVERIFY(!subjectControls(w, 1).activeBox->isChecked());
         QVERIFY(!control<QPushButton>(w, "Button1")->isEnabled());
     }
@@ -370,7 +370,7 @@ private slots:
             verifyChangedGeneratorKept(f);
         // New keeps the remembered name: the last file saved, or none (a failed
         // Save remembers nothing).
-        QCOMPARE(w.MENOSUBORUKVZ, written ? path : QString());
+        QCOMPARE(w.generator().fileName(), written ? path : QString());
     }
 
     void closeCommand_data()
@@ -411,7 +411,7 @@ private slots:
         QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Dejepis"));
         QCOMPARE(f.history(1).size(), 1);
         QVERIFY(!subjectControls(w, 2).activeBox->isChecked());
-        QCOMPARE(w.state().kon(1), 1);
+        QCOMPARE(w.generator().state().kon(1), 1);
         if (scripted.save != SaveAnswer::Write)
             QCOMPARE(w.statusText(1), QStringLiteral("Uložené: skôr"));
     }

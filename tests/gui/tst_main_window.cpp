@@ -93,13 +93,13 @@ private slots:
         FormFixture f;
         TForm1 &w = *f.form;
         QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ"));
-        QVERIFY(!w.state().OPEN);
-        QCOMPARE(w.state().I, 0);
+        QVERIFY(!w.generator().isOpen());
+        QCOMPARE(w.generator().state().I, 0);
         for (int k = 1; k <= kSubjects; ++k) {
-            QCOMPARE(w.state().draw(k).counter, 0);
-            QCOMPARE(w.state().kon(k), 0);
-            QVERIFY(!w.state().OTAZKYX.hasText(k, 1));
-            QVERIFY(!w.state().OTAZKYX.hasText(k, 500));
+            QCOMPARE(w.generator().state().draw(k).counter, 0);
+            QCOMPARE(w.generator().state().kon(k), 0);
+            QVERIFY(!w.generator().state().OTAZKYX.hasText(k, 1));
+            QVERIFY(!w.generator().state().OTAZKYX.hasText(k, 500));
             const SubjectControls &s = subjectControls(w, k);
             QVERIFY(s.panel->isHidden());
             QCOMPARE(s.nameEdit->text(), QStringLiteral("Zadaj názov predmetu"));

@@ -42,9 +42,9 @@ void prepareSubjects(FormFixture &f)
         s.nameEdit->setText(subjectName(k));
         s.fromEdit->setText(QStringLiteral("1"));
         s.toEdit->setText(QStringLiteral("3"));
-        f.form->state().OTAZKYX.setText(k, 1, QStringLiteral("1: Prvá otázka %1").arg(k).toUtf8());
-        f.form->state().OTAZKYX.setText(k, 3, QStringLiteral("3: Tretia otázka %1").arg(k).toUtf8());
-        f.form->state().kon(k) = 3;
+        f.form->generator().state().OTAZKYX.setText(k, 1, QStringLiteral("1: Prvá otázka %1").arg(k).toUtf8());
+        f.form->generator().state().OTAZKYX.setText(k, 3, QStringLiteral("3: Tretia otázka %1").arg(k).toUtf8());
+        f.form->generator().state().kon(k) = 3;
     }
 }
 
@@ -64,8 +64,8 @@ struct SubjectSnapshot
     {
         SubjectSnapshot s;
         for (int n = 1; n <= kQuestions; ++n)
-            s.texts << QString::fromUtf8(w.state().OTAZKYX.text(k, n));
-        s.kon = w.state().kon(k);
+            s.texts << QString::fromUtf8(w.generator().state().OTAZKYX.text(k, n));
+        s.kon = w.generator().state().kon(k);
         s.from = subjectControls(w, k).fromEdit->text();
         s.to = subjectControls(w, k).toEdit->text();
         return s;
@@ -92,8 +92,8 @@ void paste(TForm7 *editor, const QString &text)
 QStringList storedTexts(TForm1 &w, int k)
 {
     QStringList texts;
-    for (int n = 1; n <= kQuestions && w.state().OTAZKYX.hasText(k, n); ++n)
-        texts << QString::fromUtf8(w.state().OTAZKYX.text(k, n));
+    for (int n = 1; n <= kQuestions && w.generator().state().OTAZKYX.hasText(k, n); ++n)
+        texts << QString::fromUtf8(w.generator().state().OTAZKYX.text(k, n));
     return texts;
 }
 
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(editor);
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QCOMPARE(editor->windowTitle(), QStringLiteral(" ") + subjectName(k) + QStringLiteral(" "));
-        QCOMPARE(int(f.form->state().OTAZKAINDEX), k);
+        QCOMPARE(int(f.form->generator().state().OTAZKAINDEX), k);
         QCOMPARE(control<QPlainTextEdit>(editor, "Memo1")->toPlainText(),
                  QStringLiteral("1: Prvá otázka %1\n3: Tretia otázka %1").arg(k));   // "w" slots skipped
         QVERIFY(!f.form->isEnabled());
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(w.isEnabled());
         if (choice == Choice::StoreLineStart) {
             QCOMPARE(subjectControls(w, 1).toEdit->text(), QStringLiteral("30"));
-            QCOMPARE(w.state().kon(1), 30);
+            QCOMPARE(w.generator().state().kon(1), 30);
             const QStringList texts = storedTexts(w, 1);
             QCOMPARE(texts.size(), 30);
             QCOMPARE(texts[14], QStringLiteral("15: Príčiny a priebeh 1. svetovej vojny; sarajevský atentát 28. 6. 1914."));
@@ -438,10 +438,10 @@ private slots:
         QVERIFY(w.isEnabled());
         QTRY_VERIFY(!editor);
         QCOMPARE(subjectControls(w, k).toEdit->text(), to);
-        QCOMPARE(w.state().kon(k), kon);
+        QCOMPARE(w.generator().state().kon(k), kon);
         for (int n = 1; n <= kQuestions; ++n) {
             const QString expected = n <= texts.size() ? texts[n - 1] : QStringLiteral("w");
-            QCOMPARE(QString::fromUtf8(w.state().OTAZKYX.text(k, n)), expected);
+            QCOMPARE(QString::fromUtf8(w.generator().state().OTAZKYX.text(k, n)), expected);
         }
         QCOMPARE(f.prompts->dialogs.size(), preview ? 1 : 0);
         QCOMPARE(subjectControls(w, k).fromEdit->text(), before[k - 1].from);

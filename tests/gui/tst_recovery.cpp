@@ -169,7 +169,7 @@ void TestRecovery::killedMidSessionIsRestoredExactly()
     QVERIFY(!f.number(1).isEmpty());
     QCOMPARE(f.form->statusText(1).startsWith(text::kSavedPrefix), saved);
     QCOMPARE(f.form->statusText(2), saved ? text::kStatusRestoredSaved : text::kStatusRestoredUnsaved);
-    QVERIFY(f.form->state().OPEN);
+    QVERIFY(f.form->generator().isOpen());
     QVERIFY(control<QPushButton>(f.form, "Button1")->isEnabled());
 
     // The cycle goes on: ranges 1..5, three drawn, repetition forbidden.
@@ -289,7 +289,7 @@ void TestRecovery::restoredGeneratorProposesItsFileName()
     QVERIFY(f.form->startRecovery(dir.path()));
     QVERIFY(f.prompts->questions.first().startsWith(text::kAskRestoreNeverSaved.left(40)));
     QCOMPARE(titleWithoutMark(*f.form), text::kTitlePrefix + text::kDefaultFileName);
-    QCOMPARE(f.form->MENOSUBORUKVZ, saved);
+    QCOMPARE(f.form->generator().fileName(), saved);
     QCOMPARE(f.form->statusText(1), QString());
     f.prompts->saveNames << QString();
     f.form->UlozAkoKVZClick();
@@ -314,7 +314,7 @@ void TestRecovery::declinedCopy()
         QVERIFY(!f.form->startRecovery(dir.path()));
         QCOMPARE(f.prompts->questions.size(), 2);
         QCOMPARE(f.prompts->questionDefaults.at(1), DefaultAnswer::No);
-        QVERIFY(!f.form->state().OPEN);
+        QVERIFY(!f.form->generator().isOpen());
     }
     QVERIFY(liveCopies(dir.path()).isEmpty());
     QCOMPARE(keptCopies(dir.path()).size(), confirmed ? 0 : 1);
@@ -364,7 +364,7 @@ void TestRecovery::unsavedGeneratorIsKept()
             if (ending == Ending::CloseCancelled)
                 f.prompts->saveNames << QString();
             f.form->MenuItem7Click();
-            QVERIFY(!f.form->state().OPEN);
+            QVERIFY(!f.form->generator().isOpen());
             break;
         case Ending::NewNo:
             f.prompts->answers << true << false;
@@ -413,7 +413,7 @@ void TestRecovery::unsavedGeneratorIsKept()
     QCOMPARE(choice.rows.size(), twoKept ? 2 : 1);
     QCOMPARE(choice.rows.last().at(1), text::kBackupNeverSaved);
     QCOMPARE(choice.rows.last().at(2), QStringLiteral("I: 1, II: 1, III: 1, IV: 1"));
-    QVERIFY(later.form->state().OPEN);
+    QVERIFY(later.form->generator().isOpen());
     QCOMPARE(subjectControls(later.form, 1).nameEdit->text(), QStringLiteral("Zemepis"));
     QCOMPARE(later.history(1).size(), 1);
     QVERIFY(later.form->statusText(2).startsWith(text::kStatusBackupOpened.left(30)));
@@ -464,7 +464,7 @@ void TestRecovery::damagedCopyIsRefusedAndPutAside()
     const QString aside = dir.filePath(QStringLiteral("odlozene/") + QFileInfo(damaged).fileName());
     QVERIFY2(f.prompts->errors.first().contains(QDir::toNativeSeparators(aside)), qPrintable(f.prompts->errors.first()));
     QVERIFY(f.prompts->errors.first().contains(text::kReasonChecksum));
-    QVERIFY(!f.form->state().OPEN);
+    QVERIFY(!f.form->generator().isOpen());
     QVERIFY(liveCopies(dir.path()).isEmpty());
     QCOMPARE(QFileInfo(aside).size(), size - 1);
 }
@@ -605,7 +605,7 @@ void TestRecovery::fileOpenInAnotherWindowIsNotOverwritten()
     FormFixture b;
     b.form->startJournal(documents.filePath(QStringLiteral("dennik-b")));
     b.form->OtvorKVZ(file);
-    QVERIFY(b.form->state().OPEN);
+    QVERIFY(b.form->generator().isOpen());
     QCOMPARE(b.prompts->warnings, QStringList{text::kFileOpenElsewhere.arg(QDir::toNativeSeparators(file))});
     QVERIFY2(b.form->windowTitle().contains(text::kTitleReadOnly), qPrintable(b.form->windowTitle()));
     QCOMPARE(b.form->statusText(2), text::kStatusReadOnly);
@@ -685,7 +685,7 @@ void TestRecovery::oddLockPlaceOpensReadOnly()
     FormFixture b;
     b.form->startJournal(documents.filePath(QStringLiteral("dennik-b")));
     b.form->OtvorKVZ(file);
-    QVERIFY(b.form->state().OPEN);
+    QVERIFY(b.form->generator().isOpen());
     QCOMPARE(b.prompts->warnings, QStringList{text::kOpenedReadOnlyOddLock.arg(QDir::toNativeSeparators(file),
                                                                                 QDir::toNativeSeparators(place))});
     QVERIFY(b.form->windowTitle().contains(text::kTitleReadOnly));
@@ -740,9 +740,9 @@ void TestRecovery::locksOfACrashNamingThisProcessAreTakenOver()
     QVERIFY(f.form->startRecovery(dir.path()));
     QCOMPARE(subjectControls(f.form, 1).nameEdit->text(), QStringLiteral("Zemepis"));
     f.form->OtvorKVZ(file);
-    QVERIFY(f.form->state().OPEN);
+    QVERIFY(f.form->generator().isOpen());
     QVERIFY(f.prompts->warnings.isEmpty());
-    QCOMPARE(f.form->MENOSUBORUKVZ, file);
+    QCOMPARE(f.form->generator().fileName(), file);
 
     // A lock held by a window that runs still is held.
     FormFixture other;
@@ -790,10 +790,10 @@ void TestRecovery::fileOnTheCommandLineDoesNotReplaceARestore()
     FormFixture f;
     f.prompts->answers << true;
     showMainWindow(*f.form, file);
-    QTRY_VERIFY(f.form->state().OPEN);
+    QTRY_VERIFY(f.form->generator().isOpen());
     QCOMPARE(subjectControls(f.form, 1).nameEdit->text(), QStringLiteral("Obnovený"));
     QCOMPARE(f.form->statusText(2), text::kStatusGivenFileNotOpened.arg(QStringLiteral("iný.kvz")));
-    QVERIFY(f.form->MENOSUBORUKVZ != file);
+    QVERIFY(f.form->generator().fileName() != file);
     // The sentence fits the status bar of a 1366 px wide screen, with a long name too.
     f.form->showNormal();
     f.form->resize(1366, 740);
@@ -830,10 +830,10 @@ void TestRecovery::keptCopyNamesItsFileInTheTitle()
     QVERIFY(!f.form->startRecovery(folder));
     f.prompts->chosenRows << 0;
     f.form->MenuItem22Click();
-    QVERIFY(f.form->state().OPEN);
+    QVERIFY(f.form->generator().isOpen());
     QCOMPARE(titleWithoutMark(*f.form), text::kTitlePrefix + saved);
     QVERIFY(f.form->isWindowModified());
-    QCOMPARE(f.form->MENOSUBORUKVZ, saved);
+    QCOMPARE(f.form->generator().fileName(), saved);
 }
 
 QTEST_MAIN(TestRecovery)

@@ -223,8 +223,8 @@ private slots:
         const int n = number.toInt();
         subjectControls(f.form, 3).nameEdit->setText(name);
         subjectControls(f.form, 3).numberLabel->setText(number);
-        f.form->state().OTAZKYX.setText(3, n, slot);
-        f.form->state().OTAZKYX.setText(2, n, "wrong row");   // subject II's row is not subject III's
+        f.form->generator().state().OTAZKYX.setText(3, n, slot);
+        f.form->generator().state().OTAZKYX.setText(2, n, "wrong row");   // subject II's row is not subject III's
         f.form->openResultsWindow();
 
         const Band b = band(openWindow<TForm6>(f.form, "Form6"), 3);
@@ -266,7 +266,7 @@ private slots:
         if (!question.isEmpty() && static_cast<uchar>(question.back()) >= 0xC0)
             question.chop(1);
         for (int j = 1; j <= count; ++j)
-            f.form->state().OTAZKYX.setText(j, j, question);
+            f.form->generator().state().OTAZKYX.setText(j, j, question);
         f.form->openResultsWindow();
         TForm6 *w = openWindow<TForm6>(f.form, "Form6");
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -413,7 +413,7 @@ private slots:
             view_settings::setResultsWindow(shape);
             prepareDraw(f, count, "1111111111");
             for (int j = 1; j <= count; ++j)
-                f.form->state().OTAZKYX.setText(j, j, j % 2 ? "Krátka otázka?"
+                f.form->generator().state().OTAZKYX.setText(j, j, j % 2 ? "Krátka otázka?"
                                                              : "Dlhšia otázka: vysvetlite pojmy, uveďte príklady a porovnajte ich.");
             f.form->openResultsWindow();
             TForm6 *w = openWindow<TForm6>(f.form, "Form6");
@@ -483,13 +483,13 @@ private slots:
         f.showGenerator(2);
         TForm1 &w = *f.form;
         control<QCheckBox>(w, "CheckBox11")->setChecked(true);
-        w.state().OTAZKYX.setText(1, 3, "3: Tretia otázka");
+        w.generator().state().OTAZKYX.setText(1, 3, "3: Tretia otázka");
         subjectControls(w, 1).fromEdit->setText(QStringLiteral("3"));
         subjectControls(w, 1).toEdit->setText(QStringLiteral("3"));
 
         f.drawOnce();
         QVERIFY(!w.isDrawing());   // the START loop ended after STOP
-        QCOMPARE(w.state().I, 1);
+        QCOMPARE(w.generator().state().I, 1);
         QPointer<TForm6> first = openWindow<TForm6>(w, "Form6");
         QVERIFY(first);
         QVERIFY(first->isVisible());

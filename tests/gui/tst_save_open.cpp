@@ -119,9 +119,9 @@ Snapshot snapshot(const FormFixture &f)
         s.shown << !c.panel->isHidden();
         s.history << f.history(k);
         for (int n = 1; n <= kQuestions; ++n)
-            s.texts << w.state().OTAZKYX.text(k, n);
+            s.texts << w.generator().state().OTAZKYX.text(k, n);
     }
-    s.kon = w.state().KON;
+    s.kon = w.generator().state().KON;
     return s;
 }
 
@@ -173,7 +173,7 @@ void fillEveryControl(TForm1 &w)
         full << (i % 50 == 49 ? QStringLiteral("---") : QString::number(i % 500 + 1));
     subjectControls(w, 10).historyList->addItems(full);   // every slot of the file in use
 
-    GeneratorState &state = w.state();
+    GeneratorState &state = w.generator().state();
     state.kon(1) = 2;
     state.OTAZKYX.setText(1, 1, QByteArrayLiteral("1: Čo je ľúbostná lyrika?"));
     state.OTAZKYX.setText(1, 2, QByteArrayLiteral("2: Kto napísal Hájnikovu ženu?"));
@@ -185,8 +185,8 @@ void fillEveryControl(TForm1 &w)
 
 void verifyOpenedState(const TForm1 &w)
 {
-    QVERIFY(w.state().OPEN);
-    QCOMPARE(w.state().I, 0);
+    QVERIFY(w.generator().isOpen());
+    QCOMPARE(w.generator().state().I, 0);
     QVERIFY(control<QGroupBox>(w, "GroupBox2")->isVisible());
     QVERIFY(control<QGroupBox>(w, "GroupBox3")->isVisible());
     for (QAction *a :
@@ -200,7 +200,7 @@ void verifyOpenedState(const TForm1 &w)
 
 void verifyClosedAfterFailedOpen(const TForm1 &w)
 {
-    QVERIFY(!w.state().OPEN);
+    QVERIFY(!w.generator().isOpen());
     QVERIFY(control<QGroupBox>(w, "GroupBox2")->isHidden());
     QVERIFY(control<QGroupBox>(w, "GroupBox3")->isHidden());
     for (int k = 1; k <= kSubjects; ++k)
@@ -257,7 +257,7 @@ private slots:
     {
         FormFixture f;
         f.form->UlozAkoKVZClick();   // an unscripted dialog would fail the test
-        QCOMPARE(f.form->UlozitAkoKVZ(f.form->MENOSUBORUKVZ), SaveOutcome::NothingOpen);
+        QCOMPARE(f.form->UlozitAkoKVZ(), SaveOutcome::NothingOpen);
         QVERIFY(f.prompts->proposedSaveNames.isEmpty());
     }
 
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(f.prompts->proposedSaveNames, QStringList{QStringLiteral("Novy.kvz")});
         QCOMPARE(QFileInfo(path).size(), layout::kRecordSize);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
-        QCOMPARE(w.MENOSUBORUKVZ, path);
+        QCOMPARE(w.generator().fileName(), path);
         QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + path);
         QCOMPARE(w.statusText(2), QStringLiteral("Zápis skončený"));
         QVERIFY(w.statusText(1).startsWith(QStringLiteral("Uložené: ")));
@@ -304,7 +304,7 @@ private slots:
         w.MenuItem6Click();
         f.prompts->saveNames << path;
         const QDateTime before = QDateTime::currentDateTime();
-        QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Written);
+        QCOMPARE(w.UlozitAkoKVZ(), SaveOutcome::Written);
 
         const QByteArray bytes = readAll(path);
         QCOMPARE(bytes.size(), layout::kRecordSize);
@@ -375,7 +375,7 @@ private slots:
 
         w.MenuItem6Click();
         const QString remembered = dir.filePath(QStringLiteral("predtým.kvz"));
-        w.MENOSUBORUKVZ = remembered;
+        w.generator().setFileName(remembered);
         subjectControls(w, 1).historyList->addItem(QStringLiteral("8"));
         w.setStatusText(1, QStringLiteral("Uložené: skôr"));
         f.prompts->saveNames << path;
@@ -386,7 +386,7 @@ private slots:
             if (kind == QLatin1String("full"))
                 limit.emplace(1024 * 1024);
 #endif
-            outcome = w.UlozitAkoKVZ(w.MENOSUBORUKVZ);
+            outcome = w.UlozitAkoKVZ();
         }
         QCOMPARE(outcome, SaveOutcome::Failed);
         QCOMPARE(f.waits->count(), 0);   // the failure is told at once
@@ -405,12 +405,12 @@ private slots:
             QVERIFY(!QFileInfo::exists(path));
         // The generator in memory is untouched; the second panel keeps the last
         // save; the title and the remembered name still name the file saved before.
-        QVERIFY(w.state().OPEN);
+        QVERIFY(w.generator().isOpen());
         QCOMPARE(f.history(1), QStringList{QStringLiteral("8")});
         QCOMPARE(w.statusText(1), QStringLiteral("Uložené: skôr"));
         QCOMPARE(w.statusText(2), QStringLiteral("Uloženie zlyhalo."));
         QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - Novy.kvz"));
-        QCOMPARE(w.MENOSUBORUKVZ, remembered);
+        QCOMPARE(w.generator().fileName(), remembered);
     }
 
     // A full disk, named in the message; needs a small file system of its own.
@@ -427,7 +427,7 @@ private slots:
         TForm1 &w = *f.form;
         w.MenuItem6Click();
         f.prompts->saveNames << path;
-        QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Failed);
+        QCOMPARE(w.UlozitAkoKVZ(), SaveOutcome::Failed);
         QCOMPARE(f.prompts->errors.size(), 1);
         const QString message = f.prompts->errors.constFirst();
         QVERIFY2(message.contains(QStringLiteral("Príčina: disk je plný")), qPrintable(message));
@@ -448,14 +448,14 @@ private slots:
         const QByteArray older = encodeRecord(sampleRecord("2")).bytes;
         writeAll(path, older);
         w.MenuItem6Click();
-        w.MENOSUBORUKVZ = path;
+        w.generator().setFileName(path);
         subjectControls(w, 3).nameEdit->setText(QStringLiteral("Chémia"));
         QStringList items;
         for (int i = 0; i < 501; ++i)
             items << QString::number(i % 10 + 1);
         subjectControls(w, 3).historyList->addItems(items);
 
-        QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Failed);
+        QCOMPARE(w.UlozitAkoKVZ(), SaveOutcome::Failed);
         QVERIFY(f.prompts->proposedSaveNames.isEmpty());   // refused before the dialog
         QCOMPARE(f.prompts->warnings.size(), 1);
         const QString message = f.prompts->warnings.constFirst();
@@ -479,7 +479,7 @@ private slots:
         fillEveryControl(w);
         const Snapshot saved = snapshot(f);
         f.prompts->saveNames << path;
-        QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Written);
+        QCOMPARE(w.UlozitAkoKVZ(), SaveOutcome::Written);
         const QString stamp = w.statusText(1);
         QCOMPARE(view_settings::lastFileFolder(), dir.path());   // where the dialogs start next time
         view_settings::setLastFileFolder(QString());
@@ -498,7 +498,7 @@ private slots:
         verifyOpenedState(w);
         QCOMPARE(w.statusText(1), stamp);   // the stored moment, not the moment of opening
         QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + path);
-        QCOMPARE(w.MENOSUBORUKVZ, path);
+        QCOMPARE(w.generator().fileName(), path);
         QVERIFY(lastItemInView(subjectControls(w, 3).historyList));
         QCOMPARE(view_settings::lastFileFolder(), dir.path());
 
@@ -540,7 +540,7 @@ private slots:
         for (int i = 0; i < 20; ++i)
             subjectControls(w, 1).historyList->addItem(QString::number(i + 1));
         subjectControls(w, 2).historyList->addItems({"5", "6", "7"});
-        w.state().draw(1).counter = 3;
+        w.generator().state().draw(1).counter = 3;
 
         f.prompts->openNames << path;   // nothing open: no question before the dialog
         control<QAction>(w, "MenuItem2")->trigger();
@@ -586,7 +586,7 @@ private slots:
         f.prompts->openNames << path;
         w.OtvorKVZClick();
         QCOMPARE(f.prompts->questions, QStringList{kClose});
-        QVERIFY(w.state().OPEN);
+        QVERIFY(w.generator().isOpen());
         QVERIFY(control<QRadioButton>(w, "RadioButton2")->isChecked());
 
         f.drawOnce(4);
@@ -662,7 +662,7 @@ private slots:
 
         f.prompts->answers << true << false;   // Close, not saved
         w.MenuItem7Click();
-        QVERIFY(!w.state().OPEN);
+        QVERIFY(!w.generator().isOpen());
         QVERIFY(!clearItem->isEnabled());
         QVERIFY(!resetItem->isEnabled());
         QCOMPARE(clear->isEnabled(), buttonsOn);
@@ -670,7 +670,7 @@ private slots:
 
         f.prompts->openNames << path;
         w.OtvorKVZClick();
-        QVERIFY(w.state().OPEN);
+        QVERIFY(w.generator().isOpen());
         QVERIFY(clearItem->isEnabled());
         QVERIFY(resetItem->isEnabled());
         QCOMPARE(clear->isEnabled(), buttonsOn);
@@ -736,7 +736,7 @@ private slots:
 
         w.MenuItem6Click();
         const QString remembered = dir.filePath(QStringLiteral("predtým.kvz"));
-        w.MENOSUBORUKVZ = remembered;
+        w.generator().setFileName(remembered);
         subjectControls(w, 1).nameEdit->setText(QStringLiteral("Pôvodný"));
         f.prompts->answers << true << false;
         f.prompts->openNames << path;
@@ -750,14 +750,14 @@ private slots:
         verifyClosedAfterFailedOpen(w);
         QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Pôvodný"));
         // Nothing is open, and the window says so.
-        QCOMPARE(w.MENOSUBORUKVZ, remembered);
+        QCOMPARE(w.generator().fileName(), remembered);
         QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ"));
         QCOMPARE(w.statusText(2), QStringLiteral("Otvorenie zlyhalo."));
         QVERIFY(w.statusText(1).isEmpty());
 
         // The program goes on: New opens a generator without a question.
         w.MenuItem6Click();
-        QVERIFY(w.state().OPEN);
+        QVERIFY(w.generator().isOpen());
         QVERIFY(subjectControls(w, 1).panel->isVisible());
     }
 
@@ -790,7 +790,7 @@ private slots:
 
         const QString again = dir.filePath(QStringLiteral("znova.kvz"));
         f.prompts->saveNames << again;
-        QCOMPARE(w.UlozitAkoKVZ(w.MENOSUBORUKVZ), SaveOutcome::Written);
+        QCOMPARE(w.UlozitAkoKVZ(), SaveOutcome::Written);
         const FileReadResult read = readGeneratorFile(again);
         QVERIFY(read.ok);
         QCOMPARE(read.record.subject(1).name, longName);
@@ -835,7 +835,7 @@ private slots:
             f.prompts->openNames << QString();
         w.OtvorKVZClick();
         QCOMPARE(f.prompts->openDialogs, dialogs);
-        QCOMPARE(w.state().OPEN, stillOpen);
+        QCOMPARE(w.generator().isOpen(), stillOpen);
         QCOMPARE(control<QGroupBox>(w, "GroupBox3")->isVisible(), stillOpen);
         QCOMPARE(f.prompts->errors.size(), saveFails ? 1 : 0);
     }
@@ -852,7 +852,7 @@ private slots:
         f.waits->onWaitOf(1000, [&] {
             // Open's long wait: OPEN is set and nothing of the record is applied yet.
             checked = true;
-            QVERIFY(w.state().OPEN);
+            QVERIFY(w.generator().isOpen());
             QVERIFY(w.isFileBusy());
             QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Pred otvorením"));
             QVERIFY(control<QPushButton>(w, "Button1")->isVisible() && control<QPushButton>(w, "Button1")->isEnabled());
@@ -940,7 +940,7 @@ private slots:
         }
         QVERIFY(f.prompts->questions.isEmpty());
         QVERIFY(f.history(1).isEmpty());
-        QVERIFY(w.state().OPEN);
+        QVERIFY(w.generator().isOpen());
         QCOMPARE(w.statusText(2), QStringLiteral("Zápis skončený"));
         QVERIFY(w.statusText(1).startsWith(QStringLiteral("Uložené: ")));
     }

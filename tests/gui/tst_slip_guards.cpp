@@ -4,7 +4,7 @@
 #include "support/form_fixture.h"
 
 #include "app/qt_prompts.h"
-#include "app/unsaved_changes.h"
+#include "app/generator.h"
 #include "app/window_title.h"
 #include "results/tform6.h"
 #include "results/tform7.h"
@@ -109,7 +109,7 @@ void savedGeneratorWithADraw(FormFixture &f, const QTemporaryDir &dir)
     f.drawOnce();
     f.prompts->saveNames << dir.filePath(QStringLiteral("skuska.kvz"));
     w.UlozAkoKVZClick();
-    QVERIFY(!w.unsavedChanges().isModified());
+    QVERIFY(!w.generator().isModified());
 }
 
 } // namespace
@@ -147,10 +147,10 @@ private slots:
         savedGeneratorWithADraw(f, dir);
         QVERIFY(!w.isWindowModified());
         QVERIFY(w.windowTitle().endsWith(QStringLiteral("[*]")));
-        QSignalSpy changed(&w.unsavedChanges(), &UnsavedChanges::changed);
+        QSignalSpy changed(&w.generator(), &Generator::modifiedChanged);
 
         make(f, change);
-        QCOMPARE(w.unsavedChanges().isModified(), modified);
+        QCOMPARE(w.generator().isModified(), modified);
         QCOMPARE(w.isWindowModified(), modified);
         QCOMPARE(changed.count(), modified ? 1 : 0);
         make(f, Change::TypeName);   // already marked: no second signal
@@ -184,14 +184,14 @@ private slots:
         f.prompts->answers << true << false;   // Close, not saved
         f.prompts->openNames << path;
         w.OtvorKVZClick();
-        QVERIFY(w.state().OPEN);
+        QVERIFY(w.generator().isOpen());
         QVERIFY(!w.isWindowModified());
         QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + QDir::toNativeSeparators(path));
 
         make(f, Change::TypeName);
         f.prompts->answers << true << false;   // Close, not saved
         w.MenuItem7Click();
-        QVERIFY(!w.state().OPEN);
+        QVERIFY(!w.generator().isOpen());
         QVERIFY(!w.isWindowModified());
         QCOMPARE(w.windowTitle(), QStringLiteral("Zelmaro KVZ"));
     }

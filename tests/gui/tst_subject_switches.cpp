@@ -170,8 +170,8 @@ private slots:
         f.showGenerator(4);
         TForm1 &w = *f.form;
         for (int k = 1; k <= kSubjects; ++k) {
-            w.state().draw(k).counter = k;
-            w.state().draw(k).setEntry(1, 100 + k);
+            w.generator().state().draw(k).counter = k;
+            w.generator().state().draw(k).setEntry(1, 100 + k);
         }
         for (const QString &name : clicks)
             QTest::mouseClick(w.findChild<QRadioButton *>(name), Qt::LeftButton);
@@ -180,8 +180,8 @@ private slots:
         QVERIFY(control<QRadioButton>(w, "RadioButton2")->isChecked());
         QVERIFY(!control<QRadioButton>(w, "RadioButton1")->isChecked());
         for (int k = 1; k <= kSubjects; ++k) {
-            QCOMPARE(w.state().draw(k).counter, reset ? 0 : k);
-            QCOMPARE(w.state().draw(k).entry(1), 100 + k);   // tables are left alone
+            QCOMPARE(w.generator().state().draw(k).counter, reset ? 0 : k);
+            QCOMPARE(w.generator().state().draw(k).entry(1), 100 + k);   // tables are left alone
         }
     }
 

@@ -74,7 +74,7 @@ struct FormFixture
         control<QGroupBox>(form, "GroupBox3")->show();
         form->subjectCountChange(count);
         subjectControls(form, count).countButton->setChecked(true);
-        form->state().OPEN = true;
+        form->generator().setOpen(true);
     }
 
     // One START/STOP cycle through the real buttons: STOP is pressed in the

@@ -22,7 +22,7 @@ QByteArray controlSnapshot(const TForm1 &form)
         QJsonArray history;
         for (int i = 0; i < s.historyList->count(); ++i)
             history.append(s.historyList->item(i)->text());
-        const SubjectDraw &draw = form.state().draw(k);
+        const SubjectDraw &draw = form.generator().state().draw(k);
         QJsonArray table;
         for (int i = 1; i <= kQuestions; ++i)
             table.append(draw.entry(i));
@@ -40,7 +40,7 @@ QByteArray controlSnapshot(const TForm1 &form)
                           {QStringLiteral("showTexts"), control<QCheckBox>(form, "CheckBox11")->isChecked()},
                           {QStringLiteral("subjects"), subjects},
                           {QStringLiteral("title"), form.windowTitle()},
-                          {QStringLiteral("file"), form.MENOSUBORUKVZ},
+                          {QStringLiteral("file"), form.generator().fileName()},
                           {QStringLiteral("saved"), form.statusText(1)},
                           {QStringLiteral("classList"), QJsonArray::fromStringList(form.classList())},
                           {QStringLiteral("candidate"), control<QLineEdit>(form, "StudentEdit")->text()},
