@@ -176,7 +176,9 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<bool>("full");
         QTest::newRow("ENOSPC") << QDir::tempPath() << ENOSPC << true;
+#ifdef EDQUOT
         QTest::newRow("EDQUOT") << QDir::tempPath() << EDQUOT << true;
+#endif
         QTest::newRow("EIO where no room is reported") << QStringLiteral("/proc") << EIO << false;
         QTest::newRow("unknown where no room is reported") << QStringLiteral("/proc") << 0 << false;
     }
