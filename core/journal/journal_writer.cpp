@@ -1,5 +1,6 @@
 #include "journal/journal_writer.h"
 
+#include "app/system_error.h"
 #include "journal/journal_texts.h"
 
 #include <QDir>
@@ -78,9 +79,9 @@ bool JournalWriter::append(const QString &path, QByteArrayView bytes)
         return false;
     }
     const qint64 before = file.size();
-    errno = 0;
+    clearSystemError();
     if (!writeAll(file, bytes) || !syncToDevice(file)) {
-        m_error = reasonOf(errno);
+        m_error = reasonOf(lastSystemError());
         // What reached the file is taken back; what could not reach it is gone from the buffer.
         file.close();
         if (!existed && before == 0)

@@ -429,7 +429,8 @@ private slots:
             const FileWriteResult written = writeGeneratorFile(path, recordBytes("Nový"));
             if (written.ok)
                 return 1;
-            if (written.reason != (reason.contains(QStringLiteral("%1")) ? reason.arg(folder) : reason))
+            if (written.reason
+                != (reason.contains(QStringLiteral("%1")) ? reason.arg(QDir::toNativeSeparators(folder)) : reason))
                 return 2;
             if (!written.advice.startsWith(advice) || written.left != FileLeftOnDisk::Nothing)
                 return 3;
