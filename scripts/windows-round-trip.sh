@@ -146,6 +146,12 @@ if what == "restored":
             sys.exit(2)
     print("restored: " + "; ".join(" ".join(lists[k - 1]) for k in sorted(drawn)))
     sys.exit(0)
+if what == "zone":
+    # Local times with Bratislava's offset, as a Slovak Windows writes them.
+    wrong = [e["time"] for e in entries if not e["time"].endswith(("+01:00", "+02:00"))]
+    if wrong:
+        print("times without the offset of Bratislava: " + ", ".join(wrong[:3]), file=sys.stderr)
+    sys.exit(1 if wrong else 0)
 sys.exit(3)
 EOF
 }
@@ -215,6 +221,7 @@ focus '^Question$'
 keys Return
 wait_for 30 "the restore in the journal" journal_check restored "$saved.dennik" 1
 journal_check restored "$saved.dennik" 1 || fail "the restored numbers are not the drawn ones"
+journal_check zone "$saved.dennik" || fail "the journal's times are not Bratislava's"
 shot 07-restored
 
 step "kill it again, uninstall silently: the copy and the journals stay"
