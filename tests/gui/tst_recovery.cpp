@@ -832,7 +832,7 @@ void TestRecovery::keptCopyNamesItsFileInTheTitle()
     f.prompts->chosenRows << 0;
     f.form->MenuItem22Click();
     QVERIFY(f.form->state().OPEN);
-    QCOMPARE(titleWithoutMark(*f.form), text::kTitlePrefix + saved);
+    QCOMPARE(titleWithoutMark(*f.form), text::kTitlePrefix + QDir::toNativeSeparators(saved));
     QVERIFY(f.form->isWindowModified());
     QCOMPARE(f.form->MENOSUBORUKVZ, saved);
 }
