@@ -23,8 +23,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # a copy of itself.
 run() { wine "$@" >/dev/null 2>&1 || true; wineserver --wait; }
 
-wineboot --init >/dev/null 2>&1
-wineserver --wait
+wineboot --init >/dev/null 2>&1 || true
+wineserver --wait || true
+[ -f "$WINEPREFIX/system.reg" ] || fail "Wine could not make its prefix"
 appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")
 data=$appdata/$data_folder
 [ -d "$appdata" ] || fail "no AppData folder in the new prefix"

@@ -46,8 +46,11 @@ unmount_disk() {
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
-  wineboot --init >/dev/null 2>&1
-  wineserver --wait
+  # wineboot's status says little (a busy machine makes it give up waiting
+  # for its desktop); the prefix's registry says whether it was made.
+  wineboot --init >/dev/null 2>&1 || true
+  wineserver --wait || true
+  [ -f "$WINEPREFIX/system.reg" ] || { echo "Wine could not make its prefix $WINEPREFIX." >&2; exit 1; }
 fi
 case "${1:-}" in
   --prepare)
@@ -77,7 +80,9 @@ case "${1:-}" in
     exit 0 ;;
   --start)   # Wine's server for a whole test run
     mount_disk
-    wineserver -p </dev/null >/dev/null 2>&1
+    # The server of --prepare lingers a few seconds; a second one refuses to start.
+    timeout 60 wineserver --wait 2>/dev/null || true
+    wineserver -p </dev/null >/dev/null 2>&1 || true
     exit 0 ;;
   --stop)
     wineserver -k 2>/dev/null || true
@@ -96,8 +101,17 @@ trap 'rm -f "$out" "$err" "$log"' EXIT
 case "$(basename "$1")" in
   tst_*.exe) set -- "$@" -o "$(windows_path "$log"),txt" ;;
 esac
+# Wine hands TZ on to Windows programs, where no Windows has it, and the C
+# runtime then reads "Europe/Bratislava" as UTC: local times would go out
+# with the offset +00:00. Wine keeps its clock from TZ; cmd drops it from the
+# program's environment (and hands on its exit code).
+program=$1
+shift
+case "$program" in
+  /*) program=$(windows_path "$program") ;;
+esac
 status=0
-wine "$@" >"$out" 2>"$err" || status=$?
+wine cmd /c set 'TZ=&&' "$program" "$@" >"$out" 2>"$err" || status=$?
 cat "$out" "$log"
 cat "$err" >&2
 exit "$status"

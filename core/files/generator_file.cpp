@@ -2,6 +2,7 @@
 
 #include "app/bounded_file.h"
 #include "app/native_name.h"
+#include "app/system_error.h"
 #include "files/file_problem.h"
 #include "files/file_texts.h"
 #include "files/record_codec.h"
@@ -175,7 +176,7 @@ FileWriteResult writeFile(const QString &path, QByteArrayView bytes, InPlace inP
     QSaveFile file(path);
     bool inPlace = false;
     if (!file.open(QIODevice::WriteOnly)) {
-        const int error = errno;
+        const int error = lastSystemError();
         const FileProblem problem = writeProblem(target, bytes.size(), error, file.errorString());
         if (inPlacePolicy == InPlace::Never || !mayRewriteInPlace(target, bytes.size()))
             return {false, problem.reason, untouched, problem.advice};
@@ -193,22 +194,22 @@ FileWriteResult writeFile(const QString &path, QByteArrayView bytes, InPlace inP
     qint64 written = 0;
     while (written < bytes.size()) {
         writeStep();
-        errno = 0;
+        clearSystemError();
         const qint64 n = file.write(bytes.data() + written, qMin(kPiece, bytes.size() - written));
         if (n <= 0)
             break;
         written += n;
     }
     if (written < bytes.size()) {
-        const int error = errno;
+        const int error = lastSystemError();
         const FileProblem problem = writeFailure(file, target, bytes.size(), error);
         file.cancelWriting();
         return {false, problem.reason, left, problem.advice};
     }
     writeStep();
-    errno = 0;
+    clearSystemError();
     if (!file.commit()) {
-        const int error = errno;
+        const int error = lastSystemError();
         const FileProblem problem = writeFailure(file, target, bytes.size(), error);
         return {false, problem.reason, left, problem.advice};
     }

@@ -1,6 +1,7 @@
 #include "journal/journal_writer.h"
 
 #include "app/native_name.h"
+#include "app/system_error.h"
 #include "journal/journal_texts.h"
 
 #include <QDir>
@@ -120,9 +121,9 @@ bool JournalWriter::append(const QString &path, QByteArrayView bytes)
         return false;
     }
     const qint64 before = file.size();
-    errno = 0;
+    clearSystemError();
     if (!writeAll(file, bytes) || !syncToDevice(file)) {
-        m_error = reasonOf(errno);
+        m_error = reasonOf(lastSystemError());
         // What reached the file is taken back; what could not reach it is gone from the buffer.
         file.close();
         takeBack(path, !existed && before == 0 ? -1 : before);

@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpacerItem>
+#include <QStandardPaths>
 
 namespace kvz {
 
@@ -82,11 +83,17 @@ void QtPrompts::error(QWidget *parent, const QString &text)
 
 namespace {
 
-// Where the file dialogs start: the folder of the last generator file, while it is there.
+// Where the file dialogs start: the folder of the last generator file, while it
+// is there, else the user's documents. The folder the program was started in
+// is no choice: a Start-menu entry starts it in its own folder, which on
+// Windows takes no files from the user.
 QString startFolder()
 {
     const QString folder = view_settings::lastFileFolder();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QString();
 }
 
 } // namespace

@@ -176,7 +176,9 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<bool>("full");
         QTest::newRow("ENOSPC") << QDir::tempPath() << ENOSPC << true;
+#ifdef EDQUOT
         QTest::newRow("EDQUOT") << QDir::tempPath() << EDQUOT << true;
+#endif
         QTest::newRow("EIO where no room is reported") << QStringLiteral("/proc") << EIO << false;
         QTest::newRow("unknown where no room is reported") << QStringLiteral("/proc") << 0 << false;
     }
@@ -427,7 +429,8 @@ private slots:
             const FileWriteResult written = writeGeneratorFile(path, recordBytes("Nový"));
             if (written.ok)
                 return 1;
-            if (written.reason != (reason.contains(QStringLiteral("%1")) ? reason.arg(folder) : reason))
+            if (written.reason
+                != (reason.contains(QStringLiteral("%1")) ? reason.arg(QDir::toNativeSeparators(folder)) : reason))
                 return 2;
             if (!written.advice.startsWith(advice) || written.left != FileLeftOnDisk::Nothing)
                 return 3;

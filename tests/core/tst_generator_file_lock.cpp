@@ -14,7 +14,9 @@
 #include <QTest>
 
 #include <memory>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace kvz;
 using namespace kvz::testing;
@@ -85,19 +87,26 @@ void TestGeneratorFileLock::oddLockPlace_data()
 void TestGeneratorFileLock::oddLockPlace()
 {
     QFETCH(QString, what);
+#ifdef Q_OS_WIN
+    if (what != QLatin1String("folder"))
+        QSKIP("a Windows program finds no pipe among a folder's files, and QFile::link makes a shortcut, "
+              "a plain file, not a link");
+#endif
     QTemporaryDir dir;
     const QString own = dir.filePath(QStringLiteral("own"));
     const QString file = dir.filePath(QStringLiteral("skúška.kvz"));
     writeAll(file, "x");
     const QString place = GeneratorFileLock::lockPathOf(file);
-    if (what == QLatin1String("pipe"))
-        QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0644), 0);
-    else if (what == QLatin1String("folder"))
+    if (what == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(place));
+#ifndef Q_OS_WIN
+    else if (what == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0644), 0);
     else if (what == QLatin1String("link"))
         QVERIFY(QFile::link(file, place));
     else
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("nothing")), place));
+#endif
 
     QElapsedTimer took;
     took.start();
@@ -124,6 +133,10 @@ void TestGeneratorFileLock::killedHoldersLeaveNoLocks_data()
 void TestGeneratorFileLock::killedHoldersLeaveNoLocks()
 {
     QFETCH(bool, readOnly);
+#ifdef Q_OS_WIN
+    if (readOnly)
+        QSKIP("Wine shows no volume to Windows programs as read-only");
+#endif
     QTemporaryDir dir;
     const QString own = dir.filePath(QStringLiteral("own"));
     std::unique_ptr<SmallDisk> disk;

@@ -395,7 +395,7 @@ void ExamProtocolTest::dayGoesOnAfterCloseAndOpen()
 // protocol's header) was changed, which the chain alone cannot show.
 void ExamProtocolTest::printedFingerprintChecksTheFile()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    if (!popplerAvailable())
         QSKIP("pdftotext (poppler-utils) is not installed");
     const QDir dir(m_dir.filePath(QStringLiteral("paper")));
     QVERIFY(dir.mkpath(QStringLiteral(".")));

@@ -6,6 +6,7 @@
 #include "print/protocol_printer.h"
 #include "print/window_picture.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -425,7 +426,7 @@ void PrintOutputTest::failureIsReported()
     QString error;
     QVERIFY(!print(&error));
     QVERIFY2(error.startsWith(message), qPrintable(error));
-    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY(!printer.fullPage());
 
     // The failed job was ended: the same printer takes the next job.

@@ -661,6 +661,11 @@ void TestRecovery::oddLockPlaceOpensReadOnly_data()
 void TestRecovery::oddLockPlaceOpensReadOnly()
 {
     QFETCH(QString, what);
+#ifdef Q_OS_WIN
+    if (what != QLatin1String("folder"))
+        QSKIP("a Windows program finds no pipe among a folder's files, and QFile::link makes a shortcut, "
+              "a plain file, not a link");
+#endif
     QTemporaryDir documents;
     const QString file = documents.filePath(QStringLiteral("skúška.kvz"));
     {
@@ -675,12 +680,14 @@ void TestRecovery::oddLockPlaceOpensReadOnly()
     const QByteArray journalBefore = readAll(journalPathFor(file));
     const QString place = GeneratorFileLock::lockPathOf(file);
     QVERIFY(!QFileInfo::exists(place));
-    if (what == QLatin1String("pipe"))
-        QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0644), 0);
-    else if (what == QLatin1String("folder"))
+    if (what == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(place));
+#ifndef Q_OS_WIN
+    else if (what == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0644), 0);
     else
         QVERIFY(QFile::link(documents.filePath(QStringLiteral("inde.lock")), place));
+#endif
 
     FormFixture b;
     b.form->startJournal(documents.filePath(QStringLiteral("dennik-b")));
@@ -831,7 +838,7 @@ void TestRecovery::keptCopyNamesItsFileInTheTitle()
     f.prompts->chosenRows << 0;
     f.form->MenuItem22Click();
     QVERIFY(f.form->generator().isOpen());
-    QCOMPARE(titleWithoutMark(*f.form), text::kTitlePrefix + saved);
+    QCOMPARE(titleWithoutMark(*f.form), text::kTitlePrefix + QDir::toNativeSeparators(saved));
     QVERIFY(f.form->isWindowModified());
     QCOMPARE(f.form->generator().fileName(), saved);
 }

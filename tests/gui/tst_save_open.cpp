@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), layout::kRecordSize);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         QCOMPARE(w.generator().fileName(), path);
-        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + path);
+        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + QDir::toNativeSeparators(path));
         QCOMPARE(w.statusText(2), QStringLiteral("Zápis skončený"));
         QVERIFY(w.statusText(1).startsWith(QStringLiteral("Uložené: ")));
     }
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(f.waits->count(), 0);   // the failure is told at once
         QCOMPARE(f.prompts->errors.size(), 1);
         const QString message = f.prompts->errors.constFirst();
-        QVERIFY2(message.contains(path), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
         QVERIFY2(message.section(QStringLiteral("Príčina: "), 1).size() > 2, qPrintable(message));
         // "As it was" only of a file that was there.
         QCOMPARE(message.contains(QStringLiteral("Súbor na disku zostal taký, aký bol")), !older.isEmpty());
@@ -497,7 +497,7 @@ private slots:
             return;
         verifyOpenedState(w);
         QCOMPARE(w.statusText(1), stamp);   // the stored moment, not the moment of opening
-        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + path);
+        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + QDir::toNativeSeparators(path));
         QCOMPARE(w.generator().fileName(), path);
         QVERIFY(lastItemInView(subjectControls(w, 3).historyList));
         QCOMPARE(view_settings::lastFileFolder(), dir.path());
@@ -746,7 +746,7 @@ private slots:
         QCOMPARE(f.waits->lengths(), QList<int>{300});
         QCOMPARE(f.prompts->errors.size(), 1);
         const QString message = f.prompts->errors.constFirst();
-        QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)) && message.contains(reason), qPrintable(message));
         verifyClosedAfterFailedOpen(w);
         QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Pôvodný"));
         // Nothing is open, and the window says so.
@@ -887,7 +887,7 @@ private slots:
         QCOMPARE(subjectControls(w, 1).nameEdit->text(), QStringLiteral("Zo súboru 1"));
         QCOMPARE(w.subjectCount(), 3);
         QCOMPARE(f.history(1), (QStringList{"4", "9", "13", "7", "1"}));
-        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + path);
+        QCOMPARE(titleWithoutMark(w), QStringLiteral("Zelmaro KVZ - ") + QDir::toNativeSeparators(path));
         QVERIFY(w.isVisible());
     }
 

@@ -237,23 +237,31 @@ void TestSlovakDialogs::dialogsStartInTheLastFolder_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("proposed");
     QTest::addColumn<bool>("folderThere");
-    QTest::addColumn<bool>("inLastFolder");
-    QTest::newRow("open") << "open" << QString() << true << true;
-    QTest::newRow("save a new generator") << "save" << text::kDefaultFileName << true << true;
-    QTest::newRow("save a generator with its file elsewhere") << "save" << "elsewhere" << true << false;
-    QTest::newRow("open, the folder is gone") << "open" << QString() << false << false;
+    QTest::addColumn<QString>("startsIn");
+    QTest::newRow("open") << "open" << QString() << true << "last";
+    QTest::newRow("save a new generator") << "save" << text::kDefaultFileName << true << "last";
+    QTest::newRow("save a generator with its file elsewhere") << "save" << "elsewhere" << true << "elsewhere";
+    QTest::newRow("open, the folder is gone") << "open" << QString() << false << "documents";
+    QTest::newRow("save a new generator, the folder is gone")
+        << "save" << text::kDefaultFileName << false << "documents";
 }
 
 // The open and save dialogs start in the folder of the last generator file,
-// which the program remembers between runs.
+// which the program remembers between runs, and without one in the user's
+// documents, wherever the program was started.
 void TestSlovakDialogs::dialogsStartInTheLastFolder()
 {
     QFETCH(QString, dialog);
     QFETCH(QString, proposed);
     QFETCH(bool, folderThere);
-    QFETCH(bool, inLastFolder);
+    QFETCH(QString, startsIn);
     QTemporaryDir last;
     QTemporaryDir other;
+    QTemporaryDir home;
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    QVERIFY(QDir().mkpath(documents));
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
     const QString folder = folderThere ? last.path() : last.filePath(QStringLiteral("zmazaný"));
     view_settings::setLastFileFolder(folder);
     if (proposed == QLatin1String("elsewhere"))
@@ -268,13 +276,12 @@ void TestSlovakDialogs::dialogsStartInTheLastFolder()
                 prompts.saveFileName(nullptr, proposed);
         },
         [&](QWidget *d) { shown = qobject_cast<QFileDialog *>(d)->directory().absolutePath(); });
-    if (inLastFolder)
-        QCOMPARE(shown, QDir(folder).absolutePath());
-    else
-        QVERIFY2(shown != QDir(folder).absolutePath(), qPrintable(shown));
-    if (proposed.startsWith(other.path()))
-        QCOMPARE(shown, QDir(other.path()).absolutePath());
+    qputenv("HOME", homeBefore);
     view_settings::setLastFileFolder(QString());
+    const QString expected = startsIn == QLatin1String("last")        ? folder
+                             : startsIn == QLatin1String("elsewhere") ? other.path()
+                                                                      : documents;
+    QCOMPARE(shown, QDir(expected).absolutePath());
 }
 
 void TestSlovakDialogs::dialogTexts_data()
