@@ -49,10 +49,10 @@ inline const QString kAskDropSaved = QStringLiteral(
 inline const QString kStatusRestoredUnsaved = QStringLiteral(
     "Generátor je obnovený zo zálohy a posledné zmeny nie sú uložené – uložte ho.");
 inline const QString kStatusRestoredSaved = QStringLiteral("Generátor je obnovený zo zálohy.");
-// %1 the file named on the command line.
-// %1 the file's name without its folder: the sentence fits the status bar of a 1366 px screen.
+// %1 the file's name without its folder: the sentence fits the status bar of a 1366 px screen,
+// also with the wider metrics of Windows' Arial.
 inline const QString kStatusGivenFileNotOpened = QStringLiteral(
-    "Obnovený generátor zostal otvorený; „%1“ otvorte príkazom Otvor.");
+    "Obnovený generátor zostal otvorený; „%1“ otvorte cez Otvor.");
 
 // %1 the copy, %2 the reason, %3 where it was put aside.
 inline const QString kRecoveryRefused = QStringLiteral(
