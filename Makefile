@@ -33,6 +33,7 @@ bench: build
 # "Tlač" on the tool bar pressed through a real accessibility bus (AT-SPI) on a
 # virtual display, as a screen reader presses it; skipped where no bus can be had.
 check-accessibility: build
+	@scripts/install-deps.sh --extras
 	@scripts/check-accessibility-bus.sh $(BUILD) || { rc=$$?; [ $$rc -eq 77 ] && echo "(skipped)"; [ $$rc -eq 77 ]; }
 
 # The Debian package zelmaro-kvz_<version>_<arch>.deb, in the build folder.

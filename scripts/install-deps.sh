@@ -4,19 +4,25 @@
 set -euo pipefail
 
 windows=
+extras=
 [ "${1:-}" = --windows ] && windows=1
+[ "${1:-}" = --extras ] && extras=1
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools libgl-dev
   xvfb xauth imagemagick poppler-utils openbox xdotool
-  at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
-  linux-perf heaptrack
   fonts-dejavu-core fonts-liberation
   clang-14 libclang-rt-14-dev
   libzip-dev
   desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file lintian
 )
+
+# --extras: also what `make check-accessibility` and profiling use: an AT-SPI
+# bus with its Python bindings, perf and heaptrack. `make test` needs none of them.
+if [ -n "$extras" ]; then
+  packages+=(at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 linux-perf heaptrack)
+fi
 
 # --windows: also what `make windows` needs: MinGW-w64, NSIS, Wine, the icon
 # tools, and Debian's Qt source, for which a deb-src entry is added (the same
