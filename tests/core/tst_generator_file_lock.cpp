@@ -3,6 +3,7 @@
 // is read-only), and never taken where the lock's place holds anything but a
 // plain file.
 #include "files/generator_file_lock.h"
+#include "support/hostile_files.h"
 #include "support/small_disk.h"
 
 #include <QDir>
@@ -14,9 +15,6 @@
 #include <QTest>
 
 #include <memory>
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
 
 using namespace kvz;
 using namespace kvz::testing;
@@ -76,9 +74,9 @@ private slots:
 void TestGeneratorFileLock::oddLockPlace_data()
 {
     QTest::addColumn<QString>("what");
-    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("pipe") << "fifo";
     QTest::newRow("folder") << "folder";
-    QTest::newRow("link to a file") << "link";
+    QTest::newRow("link to a file") << "link to file";
     QTest::newRow("link to nothing") << "dangling link";
 }
 
@@ -87,26 +85,13 @@ void TestGeneratorFileLock::oddLockPlace_data()
 void TestGeneratorFileLock::oddLockPlace()
 {
     QFETCH(QString, what);
-#ifdef Q_OS_WIN
-    if (what != QLatin1String("folder"))
-        QSKIP("a Windows program finds no pipe among a folder's files, and QFile::link makes a shortcut, "
-              "a plain file, not a link");
-#endif
     QTemporaryDir dir;
     const QString own = dir.filePath(QStringLiteral("own"));
     const QString file = dir.filePath(QStringLiteral("skúška.kvz"));
     writeAll(file, "x");
     const QString place = GeneratorFileLock::lockPathOf(file);
-    if (what == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(place));
-#ifndef Q_OS_WIN
-    else if (what == QLatin1String("pipe"))
-        QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0644), 0);
-    else if (what == QLatin1String("link"))
-        QVERIFY(QFile::link(file, place));
-    else
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nothing")), place));
-#endif
+    if (const QString notMade = makeHostileFile(what, place); !notMade.isEmpty())
+        QSKIP(qPrintable(notMade));
 
     QElapsedTimer took;
     took.start();

@@ -3,6 +3,7 @@
 // old content of a file rewritten in place, and a file open in two windows.
 #include "app/window_title.h"
 #include "support/form_fixture.h"
+#include "support/hostile_files.h"
 #include "support/killed_host.h"
 #include "support/recovery_snapshot.h"
 #include "support/scratch_environment.h"
@@ -651,9 +652,9 @@ void TestRecovery::fileOpenInAnotherWindowIsNotOverwritten()
 void TestRecovery::oddLockPlaceOpensReadOnly_data()
 {
     QTest::addColumn<QString>("what");
-    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("pipe") << "fifo";
     QTest::newRow("folder") << "folder";
-    QTest::newRow("link") << "link";
+    QTest::newRow("link") << "dangling link";
 }
 
 // A lock's place that holds no plain file is never opened nor removed; the
@@ -661,11 +662,6 @@ void TestRecovery::oddLockPlaceOpensReadOnly_data()
 void TestRecovery::oddLockPlaceOpensReadOnly()
 {
     QFETCH(QString, what);
-#ifdef Q_OS_WIN
-    if (what != QLatin1String("folder"))
-        QSKIP("a Windows program finds no pipe among a folder's files, and QFile::link makes a shortcut, "
-              "a plain file, not a link");
-#endif
     QTemporaryDir documents;
     const QString file = documents.filePath(QStringLiteral("skúška.kvz"));
     {
@@ -680,14 +676,8 @@ void TestRecovery::oddLockPlaceOpensReadOnly()
     const QByteArray journalBefore = readAll(journalPathFor(file));
     const QString place = GeneratorFileLock::lockPathOf(file);
     QVERIFY(!QFileInfo::exists(place));
-    if (what == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(place));
-#ifndef Q_OS_WIN
-    else if (what == QLatin1String("pipe"))
-        QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0644), 0);
-    else
-        QVERIFY(QFile::link(documents.filePath(QStringLiteral("inde.lock")), place));
-#endif
+    if (const QString notMade = makeHostileFile(what, place); !notMade.isEmpty())
+        QSKIP(qPrintable(notMade));
 
     FormFixture b;
     b.form->startJournal(documents.filePath(QStringLiteral("dennik-b")));
@@ -702,7 +692,7 @@ void TestRecovery::oddLockPlaceOpensReadOnly()
     b.form->UlozAkoKVZClick();
     QCOMPARE(b.prompts->warnings.last(), text::kSaveRefusedReadOnly.arg(QDir::toNativeSeparators(file)));
     QCOMPARE(QFileInfo(place).isDir(), what == QLatin1String("folder"));
-    QCOMPARE(QFileInfo(place).isSymLink(), what == QLatin1String("link"));
+    QCOMPARE(QFileInfo(place).isSymLink(), what.contains(QLatin1String("link")));
 }
 
 // The copy of a crashed instance is offered although a folder took its lock's place.

@@ -21,6 +21,8 @@ namespace kvz::testing {
 //   "link to fifo"    a link to a pipe
 //   "huge"            a sparse file of `hugeSize` bytes (1 GiB unless told)
 //   "folder"          a folder
+//   "link to file"    a link to a plain file
+//   "dangling link"   a link to nothing
 // The device is made beside `path` where the system allows it (as root), so
 // that a writer that follows the link never reaches the system's own devices;
 // elsewhere a link goes to /dev/zero, which an ordinary user cannot replace.
@@ -36,10 +38,19 @@ inline QString makeHostileFile(const QString &kind, const QString &path, qint64 
         return {};
     }
 #ifdef Q_OS_WIN
-    return QStringLiteral("no pipes or devices behind ordinary names here");
+    return QStringLiteral("no pipes, devices or links behind ordinary names here (QFile::link makes a shortcut, "
+                          "a plain file)");
 #else
     const QByteArray name = QFile::encodeName(path);
     const QByteArray aside = QFile::encodeName(path + QStringLiteral(".target"));
+    if (kind == QLatin1String("link to file")) {
+        QFile target(QFile::decodeName(aside));
+        if (!target.open(QIODevice::WriteOnly) || ::symlink(aside.constData(), name.constData()) != 0)
+            return QStringLiteral("no link to a file");
+        return {};
+    }
+    if (kind == QLatin1String("dangling link"))
+        return ::symlink(aside.constData(), name.constData()) == 0 ? QString() : QStringLiteral("no link");
     if (kind == QLatin1String("fifo"))
         return ::mkfifo(name.constData(), 0600) == 0 ? QString() : QStringLiteral("no fifo");
     if (kind == QLatin1String("link to fifo")) {
