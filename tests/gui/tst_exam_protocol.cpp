@@ -79,6 +79,17 @@ void prepareExam(FormFixture &f, const QString &folder)
     }
 }
 
+// The exam protocol with `header`, saved through "Uložiť PDF…" as `pdf`.
+void protocolPdf(FormFixture &f, const ProtocolHeader &header, const QString &pdf)
+{
+    f.prompts->protocolHeaders.enqueue([header](ProtocolHeader &h) {
+        h = header;
+        return ProtocolOutput::Pdf;
+    });
+    f.prompts->pdfNames.enqueue(pdf);
+    f.form->examProtocolClick();
+}
+
 } // namespace
 
 class ExamProtocolTest : public QObject
@@ -149,8 +160,7 @@ void ExamProtocolTest::sessionWithClassList()
     QCOMPARE(student->text(), QString());   // the list is used up
 
     const QString kvz = dir.filePath(QStringLiteral("skuska.kvz"));
-    f.prompts->saveNames.enqueue(kvz);
-    f.form->UlozAkoKVZClick();
+    f.saveAs(kvz);
     QVERIFY(QFile::exists(kvz + QStringLiteral(".dennik")));
 
     ProtocolHeader header;
@@ -224,19 +234,13 @@ void ExamProtocolTest::headerIsRememberedAndPdfSavedDirectly()
     control<QLineEdit>(f.form, "StudentEdit")->setText(QStringLiteral("Jana Malá"));
     f.drawOnce();
     const QString kvz = dir.filePath(QStringLiteral("hlavicka.kvz"));
-    f.prompts->saveNames.enqueue(kvz);
-    f.form->UlozAkoKVZClick();
+    f.saveAs(kvz);
 
     ProtocolHeader header;
     header.school = QStringLiteral("Gymnázium Poprad");
     header.chair = QStringLiteral("RNDr. Ján Veľký");
-    f.prompts->protocolHeaders.enqueue([header](ProtocolHeader &h) {
-        h = header;
-        return ProtocolOutput::Pdf;
-    });
     const QString pdf = dir.filePath(QStringLiteral("hlavicka.pdf"));
-    f.prompts->pdfNames.enqueue(pdf);
-    f.form->examProtocolClick();
+    protocolPdf(f, header, pdf);
     QVERIFY2(f.prompts->errors.isEmpty(), qPrintable(f.prompts->errors.join(u'\n')));
     QVERIFY(QFile::exists(pdf));
     if (popplerAvailable()) {
@@ -247,8 +251,7 @@ void ExamProtocolTest::headerIsRememberedAndPdfSavedDirectly()
     }
 
     // Saved with the file, the header comes back with it.
-    f.prompts->saveNames.enqueue(kvz);
-    f.form->UlozAkoKVZClick();
+    f.saveAs(kvz);
     f.prompts->answers << true << false;   // close it; do not save again
     f.form->MenuItem7Click();
     f.form->OtvorKVZ(kvz);
@@ -267,8 +270,7 @@ void ExamProtocolTest::openWarnsWhenFileAndJournalDisagree()
     f.drawOnce();
     f.drawOnce();
     const QString kvz = dir.filePath(QStringLiteral("zmeneny.kvz"));
-    f.prompts->saveNames.enqueue(kvz);
-    f.form->UlozAkoKVZClick();
+    f.saveAs(kvz);
     f.prompts->answers << true << false;
     f.form->MenuItem7Click();
 
@@ -283,8 +285,7 @@ void ExamProtocolTest::openWarnsWhenFileAndJournalDisagree()
     QVERIFY(f.form->journal()->protocol().warning.contains(QStringLiteral("predmet II.")));
 
     // The journal gone while the program saved the file with one.
-    f.prompts->saveNames.enqueue(kvz);
-    f.form->UlozAkoKVZClick();
+    f.saveAs(kvz);
     f.prompts->answers << true << false;
     f.form->MenuItem7Click();
     QVERIFY(QFile::remove(kvz + QStringLiteral(".dennik")));
@@ -308,8 +309,7 @@ void ExamProtocolTest::journalThatCannotBeWrittenIsReportedOnce()
     QCOMPARE(f.history(1).size(), 3);   // the draws go on
     // The first Save puts the whole journal beside the file.
     const QString kvz = m_dir.filePath(QStringLiteral("blocked-then-saved.kvz"));
-    f.prompts->saveNames.enqueue(kvz);
-    f.form->UlozAkoKVZClick();
+    f.saveAs(kvz);
     const JournalCheck check = verifyGeneratorFile(kvz);
     QVERIFY2(check.holds, qPrintable(check.lines.join(u'\n')));
 }
@@ -358,8 +358,7 @@ void ExamProtocolTest::dayGoesOnAfterCloseAndOpen()
 
     const QString kvz = dir.filePath(QStringLiteral("den.kvz"));
     auto closeAndOpen = [&] {
-        f.prompts->saveNames.enqueue(kvz);
-        f.form->UlozAkoKVZClick();
+        f.saveAs(kvz);
         f.prompts->answers << true;
         f.form->MenuItem7Click();
         QVERIFY(!f.form->generator().isOpen());
@@ -404,17 +403,11 @@ void ExamProtocolTest::printedFingerprintChecksTheFile()
     f.drawOnce();
     f.drawOnce();
     const QString kvz = dir.filePath(QStringLiteral("papier.kvz"));
-    f.prompts->saveNames.enqueue(kvz);
-    f.form->UlozAkoKVZClick();
+    f.saveAs(kvz);
     ProtocolHeader header;
     header.className = QStringLiteral("4.B");
-    f.prompts->protocolHeaders.enqueue([header](ProtocolHeader &h) {
-        h = header;
-        return ProtocolOutput::Pdf;
-    });
     const QString pdf = dir.filePath(QStringLiteral("papier.pdf"));
-    f.prompts->pdfNames.enqueue(pdf);
-    f.form->examProtocolClick();
+    protocolPdf(f, header, pdf);
 
     // As a checker reads it off the paper: two lines of eight groups.
     const QString text = pdfText(pdf);
@@ -557,8 +550,7 @@ void ExamProtocolTest::openWithOddJournal()
     f.drawOnce();
     f.drawOnce();
     const QString kvz = dir.filePath(QStringLiteral("skuska.kvz"));
-    f.prompts->saveNames.enqueue(kvz);
-    f.form->UlozAkoKVZClick();
+    f.saveAs(kvz);
     f.drawOnce();   // its stop entry is the journal's last line, covered by no later hash
     f.prompts->answers << true << false;   // close; do not save
     f.form->MenuItem7Click();
@@ -606,8 +598,7 @@ void ExamProtocolTest::openWithOddJournal()
     QVERIFY(QFile::exists(pdf));
 
     // Saved again, the program never waits on the odd list either.
-    f.prompts->saveNames.enqueue(kvz);
-    f.form->UlozAkoKVZClick();
+    f.saveAs(kvz);
     QVERIFY(QFile::exists(kvz));
 }
 

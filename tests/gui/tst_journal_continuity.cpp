@@ -61,12 +61,6 @@ int stopEntries(const QByteArray &journal)
     return stops;
 }
 
-void saveAs(FormFixture &f, const QString &path)
-{
-    f.prompts->saveNames.enqueue(path);
-    f.form->UlozAkoKVZClick();
-}
-
 // Close: Yes to closing, No to saving.
 void closeUnsaved(FormFixture &f)
 {
@@ -122,7 +116,7 @@ struct SavedGenerator
         f.form->MenuItem6Click();
         for (int i = 0; i < draws; ++i)
             f.drawOnce();
-        saveAs(f, file);
+        f.saveAs(file);
     }
 
     const QDir dir;
@@ -183,7 +177,7 @@ void JournalContinuityTest::killAndRestoreContinueTheJournal()
     QVERIFY(f.form->startRecovery(folder));
     f.drawOnce();
     f.drawOnce();
-    saveAs(f, file);
+    f.saveAs(file);
 
     // The journal before the kill leads the file's journal, restore and later draws follow.
     const QByteArray journal = readAll(file + QStringLiteral(".dennik"));
@@ -224,7 +218,7 @@ void JournalContinuityTest::keptCopyContinuesTheJournal()
     f.drawOnce();
     f.drawOnce();
     QCOMPARE(f.form->journal()->protocol().draws, 5);
-    saveAs(f, file);
+    f.saveAs(file);
     QCOMPARE(stopEntries(readAll(file + QStringLiteral(".dennik"))), 5);
     const Verified verified = runVerify(file);
     QVERIFY2(verified.exitCode == 0, qPrintable(QString::number(verified.exitCode) + u' ' + verified.said));
@@ -259,7 +253,7 @@ void JournalContinuityTest::unsavedDrawsOnAFileWithoutJournal()
         FormFixture before;   // a window that keeps no journal
         before.form->MenuItem6Click();
         before.drawOnce();
-        saveAs(before, file);
+        before.saveAs(file);
     }
     QVERIFY(!QFile::exists(file + QStringLiteral(".dennik")));
 
@@ -311,7 +305,7 @@ void JournalContinuityTest::writesTheDiskRefuses()
     QVERIFY(readJournal(after).holds());
     QCOMPARE(stopEntries(after), 5);
     QVERIFY(!lastingWarning(f)->isVisibleTo(f.form.get()));
-    saveAs(f, file);
+    f.saveAs(file);
     const Verified verified = runVerify(file);
     QVERIFY2(verified.exitCode == 0, qPrintable(QString::number(verified.exitCode) + u' ' + verified.said));
     QCOMPARE(f.form->journal()->protocol().draws, 5);
@@ -334,12 +328,12 @@ void JournalContinuityTest::anotherJournalAtTheSaveName()
     {
         const FaultPlayed played(QStringLiteral("rename refused"));
         f.prompts->answers << true;   // replace the file
-        saveAs(f, file);
+        f.saveAs(file);
     }
     QCOMPARE(readAll(journal), othersJournal);   // not a byte of the other journal lost
     QVERIFY(f.prompts->warnings.join(u'\n').contains(QStringLiteral("nedá sa odložiť")));
     f.prompts->answers << true;
-    saveAs(f, file);
+    f.saveAs(file);
     const QStringList beside = dir.entryList({QStringLiteral("jeden názov.kvz.dennik.odlozeny-*")}, QDir::Files);
     QCOMPARE(beside.size(), 1);
     QCOMPARE(readAll(dir.filePath(beside.first())), othersJournal);
@@ -361,7 +355,7 @@ void JournalContinuityTest::readOnlyMedium()
         before.form->startJournal(m_dir.filePath(QStringLiteral("read-only-dennik")));
         before.form->MenuItem6Click();
         before.drawOnce();
-        saveAs(before, file);
+        before.saveAs(file);
         closeUnsaved(before);
     }
     QVERIFY(medium.makeReadOnly());
@@ -374,7 +368,7 @@ void JournalContinuityTest::readOnlyMedium()
     for (int i = 0; i < 3; ++i)
         f.drawOnce();
     const QString elsewhere = m_dir.filePath(QStringLiteral("z CD.kvz"));
-    saveAs(f, elsewhere);
+    f.saveAs(elsewhere);
 
     // The new file's journal holds the whole day: what the medium holds, the three draws, the Save.
     const QByteArray journal = readAll(elsewhere + QStringLiteral(".dennik"));
@@ -410,7 +404,7 @@ void JournalContinuityTest::lineCutByAPowerCut()
     QVERIFY2(f.prompts->warnings.last().contains(QStringLiteral("neúplný")), qPrintable(f.prompts->warnings.last()));
     QVERIFY(f.form->statusText(2) != journal_text::kStatusNotMatching);
     f.drawOnce();
-    saveAs(f, file);
+    f.saveAs(file);
     const Verified verified = runVerify(file);
     QVERIFY2(verified.exitCode == 0, qPrintable(QString::number(verified.exitCode) + u' ' + verified.said));
     QVERIFY2(verified.said.contains(QStringLiteral("Nejde o zmenu denníka")), qPrintable(verified.said));

@@ -89,6 +89,13 @@ struct FormFixture
         QTest::mouseClick(control<QPushButton>(form, "Button1"), Qt::LeftButton);
     }
 
+    // "Ulož" answered with `path` in the save dialog.
+    void saveAs(const QString &path)
+    {
+        prompts->saveNames.enqueue(path);
+        form->UlozAkoKVZClick();
+    }
+
     // Runs `action` inside the START loop's wait after the given pass; real
     // waits run it after about as many times 10 ms.
     void duringDraw(int passes, std::function<void()> action)
